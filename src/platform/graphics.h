@@ -1,0 +1,73 @@
+// Drawing: images in memory, textures on the display, and the list of triangles that makes a frame.
+// Everything here is in pixels, from the top left of the game's picture.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace palvoro::platform {
+
+// Rows from the top, four bytes a pixel (red, green, blue, alpha), alpha premultiplied.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+};
+
+// PNG or JPEG. Nothing for bytes that are neither, or that claim an absurd size.
+std::optional<Image> DecodeImage(std::string_view bytes);
+std::optional<Image> LoadImage(const std::filesystem::path& file);
+// Opaque 24-bit RGB.
+std::string EncodePng(const Image& image);
+
+// An image on the display, smooth at any size. It may outlive its canvas.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+};
+
+struct Vertex {
+  Vec2 position;
+  uint8_t r, g, b, a;  // premultiplied; with an alpha of 0 the colour is added
+  Vec2 uv;             // 0 to 1 across the texture
+
+  bool operator==(const Vertex&) const = default;
+};
+
+// A frame, back to front. Every four vertices are a quad, listed around its edge.
+struct DrawList {
+  struct Batch {
+    std::shared_ptr<Texture> texture;  // none: plain colour
+    std::optional<Rect> clip;
+    size_t firstVertex = 0;
+    size_t vertexCount = 0;
+
+    bool operator==(const Batch&) const = default;
+  };
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
+
+  bool operator==(const DrawList&) const = default;
+};
+
+// Where the game's picture goes. Its shape is fixed; a window of another shape gets bars around it.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  // The picture's present size, without the bars.
+  virtual Vec2 Size() const = 0;
+  virtual std::shared_ptr<Texture> CreateTexture(const Image& image) = 0;
+  virtual void Present(const DrawList& frame) = 0;
+  // Draws a frame without showing it and reads it back.
+  virtual Image Capture(const DrawList& frame) = 0;
+};
+
+}  // namespace palvoro::platform
