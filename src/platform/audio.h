@@ -1,0 +1,50 @@
+// Sound: clips, and channels that play one clip at a time. A clip stays encoded until it is first played,
+// so loading all of them at start-up costs next to nothing.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace palvoro::platform {
+
+struct AudioClip {
+  std::string bytes;   // an Ogg Vorbis or WAV file
+  double seconds = 0;  // its length
+};
+
+// Each gives null for what is not a sound.
+std::shared_ptr<const AudioClip> LoadAudioClip(const std::filesystem::path& file);
+std::shared_ptr<const AudioClip> AudioClipFromBytes(std::string oggOrWav);
+// 16-bit little-endian mono samples.
+std::shared_ptr<const AudioClip> AudioClipFromPcm(std::string_view samples, int sampleRate);
+
+// Falls silent when destroyed, which must happen before its Audio is.
+class AudioChannel {
+ public:
+  virtual ~AudioChannel() = default;
+
+  // From the start, in place of whatever the channel was playing. Volume runs from 0 to 1.
+  virtual void Play(std::shared_ptr<const AudioClip> clip, float volume = 1, bool loop = false) = 0;
+  virtual void Stop() = 0;
+  virtual void Pause() = 0;
+  // Goes on from where Pause left off; does nothing unless paused.
+  virtual void Resume() = 0;
+  virtual void SetVolume(float volume) = 0;
+
+  // False while paused.
+  virtual bool IsPlaying() const = 0;
+  virtual bool IsPaused() const = 0;
+};
+
+class Audio {
+ public:
+  virtual ~Audio() = default;
+
+  virtual std::unique_ptr<AudioChannel> CreateChannel() = 0;
+  // Holds all sound while the game is minimised. The channels do not notice.
+  virtual void Suspend(bool suspended) = 0;
+};
+
+}  // namespace palvoro::platform
