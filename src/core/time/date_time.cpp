@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -31,24 +30,14 @@ class Scanner {
     rest.remove_prefix(word.size());
     return true;
   }
-  void Expect(std::string_view word) { valid &= Skip(word); }
   bool AtDigit() const { return !rest.empty() && rest[0] >= '0' && rest[0] <= '9'; }
 
   int Number(int digits, int low, int high, std::string_view followedBy = "") {
     int value = 0;
     for (; digits > 0 && AtDigit(); --digits, rest.remove_prefix(1)) value = value * 10 + (rest[0] - '0');
     valid &= digits == 0 && value >= low && value <= high;
-    Expect(followedBy);
+    valid &= Skip(followedBy);
     return value;
-  }
-
-  // Reads "hh:mm:ss" and puts it on the given day.
-  DateTime TimeOn(int year, int month, int day) {
-    const int hour = Number(2, 0, 23, ":");
-    const int minute = Number(2, 0, 59, ":");
-    const int second = Number(2, 0, 59);
-    valid &= day <= DateTime::DaysInMonth(year, month);
-    return {year, month, day, hour, minute, second};
   }
 
   bool Succeeded() const { return valid && rest.empty(); }
@@ -76,8 +65,10 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
   Scanner scanner(text);
   const int year = scanner.Number(4, 1, 9999, "-");
   const int month = scanner.Number(2, 1, 12, "-");
-  const int day = scanner.Number(2, 1, 31, "T");
-  DateTime time = scanner.TimeOn(year, month, day);
+  const int day = scanner.Number(2, 1, DaysInMonth(year, month), "T");
+  const int hour = scanner.Number(2, 0, 23, ":");
+  const int minute = scanner.Number(2, 0, 59, ":");
+  DateTime time(year, month, day, hour, minute, scanner.Number(2, 0, 59));
   if (scanner.Skip("."))
     for (int64_t unit = kTicksPerSecond / 10; scanner.AtDigit(); unit /= 10)
       time.ticks += unit * scanner.Number(1, 0, 9);
@@ -102,23 +93,6 @@ std::string DateTime::ToIso() const {
   if (*zoneMinutes == 0) return text + 'Z';
   const int minutes = std::abs(*zoneMinutes);
   return fmt::format("{}{}{:02}:{:02}", text, *zoneMinutes < 0 ? '-' : '+', minutes / 60, minutes % 60);
-}
-
-std::optional<DateTime> DateTime::ParseHttp(std::string_view text) {
-  constexpr std::array kMonths = {"Jan ", "Feb ", "Mar ", "Apr ", "May ", "Jun ",
-                                  "Jul ", "Aug ", "Sep ", "Oct ", "Nov ", "Dec "};
-  const size_t afterWeekday = text.find(' ');
-  if (afterWeekday == std::string_view::npos) return std::nullopt;
-
-  Scanner scanner(text.substr(afterWeekday + 1));
-  const int day = scanner.Number(2, 1, 31, " ");
-  const auto month = std::ranges::find_if(kMonths, [&](const char* name) { return scanner.Skip(name); });
-  if (month == kMonths.end()) return std::nullopt;
-  const int year = scanner.Number(4, 1, 9999, " ");
-  DateTime time = scanner.TimeOn(year, static_cast<int>(month - kMonths.begin()) + 1, day);
-  scanner.Expect(" GMT");
-  time.zoneMinutes = 0;
-  return scanner.Succeeded() ? std::optional(time) : std::nullopt;
 }
 
 int DateTime::DaysInMonth(int year, int month) {

@@ -20,8 +20,6 @@ class DateTime {
   // "2026-03-07T05:00:00.25Z": the fraction and the zone ("Z" or an offset) are optional, and survive.
   static std::optional<DateTime> ParseIso(std::string_view text);
   std::string ToIso() const;
-  // "Sat, 07 Mar 2026 05:00:00 GMT".
-  static std::optional<DateTime> ParseHttp(std::string_view text);
 
   static int DaysInMonth(int year, int month);
 

@@ -16,12 +16,10 @@ TEST(DateTime, RejectsImpossibleTexts) {
   for (const char* text : {"", "2026-02-29T00:00:00", "2026-13-01T00:00:00", "2026-03-07T24:00:00",
                            "2026-3-7T05:00:00", "2026-03-07T05:00:00Zulu"})
     EXPECT_FALSE(DateTime::ParseIso(text)) << text;
-  for (const char* text : {"", "today", "Sat, 07 Mars 2026 05:00:00 GMT", "Sat, 07 Mar 2026 05:00"})
-    EXPECT_FALSE(DateTime::ParseHttp(text)) << text;
 }
 
 TEST(DateTime, KnowsTheCalendar) {
-  const DateTime saturday = DateTime::ParseHttp("Sat, 07 Mar 2026 05:04:03 GMT").value();
+  const DateTime saturday = DateTime::ParseIso("2026-03-07T05:04:03Z").value();
   EXPECT_EQ(saturday, DateTime(2026, 3, 7, 5, 4, 3));
   EXPECT_EQ(saturday, DateTime::FromUnixSeconds(1772859843));
   EXPECT_EQ(saturday.DayOfWeek(), 6);

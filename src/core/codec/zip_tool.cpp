@@ -1,0 +1,63 @@
+#include "core/codec/zip_tool.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <array>
+
+#include "core/codec/base64.h"
+#include "platform/log.h"
+
+namespace palvoro {
+namespace {
+
+constexpr int kGzipWindowBits = MAX_WBITS + 16;
+constexpr int kMemoryLevel = 8;
+// A save is a few hundred kilobytes at most; this stops a crafted one from filling the memory.
+constexpr size_t kMaxTextBytes = 32 << 20;
+
+// Runs the whole input through `step`, which is deflate or inflate. Empty unless the stream ends properly.
+std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), int flush) {
+  stream.next_in = reinterpret_cast<const Bytef*>(input.data());
+  stream.avail_in = static_cast<uInt>(input.size());
+  std::string output;
+  std::array<char, 32 << 10> chunk;
+  int status = Z_OK;
+  while (status == Z_OK && output.size() <= kMaxTextBytes) {
+    stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+    stream.avail_out = chunk.size();
+    status = step(&stream, flush);
+    output.append(chunk.data(), chunk.size() - stream.avail_out);
+  }
+  return status == Z_STREAM_END ? output : "";
+}
+
+}  // namespace
+
+std::string ZipTool::Zip(std::string_view text) {
+  if (text.empty()) return "";
+  std::string packed;
+  z_stream stream{};
+  // Saves are made between two frames, so speed counts for more than size.
+  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) ==
+      Z_OK) {
+    packed = Pump(stream, text, deflate, Z_FINISH);
+    deflateEnd(&stream);
+  }
+  if (packed.empty()) LogError("Zip: the text could not be compressed");
+  return ToBase64(packed);
+}
+
+std::string ZipTool::Unzip(std::string_view text) {
+  if (text.empty() || IsPlainJson(text)) return std::string(text);
+  std::string unpacked;
+  z_stream stream{};
+  if (const auto packed = FromBase64(text); packed && inflateInit2(&stream, kGzipWindowBits) == Z_OK) {
+    unpacked = Pump(stream, *packed, inflate, Z_NO_FLUSH);
+    inflateEnd(&stream);
+  }
+  if (unpacked.empty()) LogError("Unzip: the text is not gzip data in Base64");
+  return unpacked;
+}
+
+}  // namespace palvoro
