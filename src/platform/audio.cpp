@@ -1,0 +1,71 @@
+#include "platform/audio.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/files.h"
+
+namespace palvoro::platform {
+namespace {
+
+// 0 beyond the end.
+uint64_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
+  if (at > bytes.size() || bytes.size() - at < size) return 0;
+  uint64_t value = 0;
+  while (size > 0) value = value << 8 | static_cast<uint8_t>(bytes[at + --size]);
+  return value;
+}
+
+std::string Bytes(uint64_t value, size_t size) {
+  std::string bytes;
+  for (; bytes.size() < size; value >>= 8) bytes += static_cast<char>(value & 0xFF);
+  return bytes;
+}
+
+// The first packet holds the sample rate, and the last page the number of samples up to its end.
+double OggSeconds(std::string_view bytes) {
+  const size_t firstPacket = bytes.find("\x01vorbis");
+  if (firstPacket == std::string_view::npos) return 0;
+  const double rate = LittleEndian(bytes, firstPacket + 12, 4);
+  return rate > 0 ? LittleEndian(bytes, bytes.rfind("OggS") + 6, 8) / rate : 0;
+}
+
+double WavSeconds(std::string_view bytes) {
+  double bytesPerSecond = 0;
+  for (size_t chunk = 12; chunk + 8 <= bytes.size();) {
+    // A program that streams its output cannot know the length, and claims a huge one.
+    const size_t size = std::min<size_t>(LittleEndian(bytes, chunk + 4, 4), bytes.size() - chunk - 8);
+    if (bytes.substr(chunk, 4) == "fmt ") bytesPerSecond = LittleEndian(bytes, chunk + 16, 4);
+    if (bytes.substr(chunk, 4) == "data" && bytesPerSecond > 0) return size / bytesPerSecond;
+    chunk += 8 + size + size % 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> LoadAudioClip(const std::filesystem::path& file) {
+  return AudioClipFromBytes(ReadFile(file).value_or(""));
+}
+
+std::shared_ptr<const AudioClip> AudioClipFromBytes(std::string oggOrWav) {
+  const double seconds = oggOrWav.starts_with("OggS")   ? OggSeconds(oggOrWav)
+                         : oggOrWav.starts_with("RIFF") ? WavSeconds(oggOrWav)
+                                                        : 0;
+  if (seconds <= 0) return nullptr;
+  return std::make_shared<AudioClip>(AudioClip{std::move(oggOrWav), seconds});
+}
+
+std::shared_ptr<const AudioClip> AudioClipFromPcm(std::string_view samples, int sampleRate) {
+  constexpr int kPcm = 1, kChannels = 1, kSampleBytes = 2;
+  const auto chunk = [](std::string name, std::string_view content) {
+    return name + Bytes(content.size(), 4) + std::string(content);
+  };
+  const std::string format = Bytes(kPcm, 2) + Bytes(kChannels, 2) + Bytes(sampleRate, 4) +
+                             Bytes(sampleRate * kSampleBytes, 4) + Bytes(kSampleBytes, 2) +
+                             Bytes(8 * kSampleBytes, 2);
+  samples.remove_suffix(samples.size() % kSampleBytes);
+  return AudioClipFromBytes(chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", samples)));
+}
+
+}  // namespace palvoro::platform

@@ -1,0 +1,56 @@
+#include "platform/files.h"
+
+#include <fmt/core.h>
+#include <glib.h>
+
+#include "platform/error.h"
+#include "platform/log.h"
+#include "platform/owned.h"
+
+namespace palvoro::platform {
+
+namespace fs = std::filesystem;
+
+Paths Paths::ForUser() {
+  const char* pictures = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
+  return {.assets = FindAssets(),
+          .data = fs::path(g_get_user_data_dir()) / "palvoro",
+          .cache = fs::path(g_get_user_cache_dir()) / "palvoro",
+          .pictures = pictures ? fs::path(pictures) : fs::path(g_get_home_dir()) / "Pictures"};
+}
+
+Paths Paths::Inside(const fs::path& data) {
+  return {.assets = FindAssets(), .data = data, .cache = data / "cache", .pictures = data / "Pictures"};
+}
+
+fs::path FindAssets() {
+  std::error_code error;
+  const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+  for (const fs::path& assets : {folder / "assets", folder.parent_path() / "share/palvoro"}) {
+    if (fs::exists(assets / "settings.json", error)) return assets;
+  }
+  throw DeviceError(fmt::format("The game's assets are neither in {0}/assets nor in {0}/../share/palvoro.",
+                                folder.string()));
+}
+
+fs::path UserSettingsFile() { return fs::path(g_get_user_config_dir()) / "palvoro/settings.json"; }
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  char* bytes = nullptr;
+  gsize size = 0;
+  if (!g_file_get_contents(file.c_str(), &bytes, &size, nullptr)) return std::nullopt;
+  const Owned<char, g_free> owner(bytes);
+  return std::string(bytes, size);
+}
+
+bool WriteFile(const fs::path& file, std::string_view bytes) {
+  std::error_code ignored;  // writing fails too, and says why
+  fs::create_directories(file.parent_path(), ignored);
+  GError* error = nullptr;
+  if (g_file_set_contents(file.c_str(), bytes.data(), std::ssize(bytes), &error)) return true;
+  LogError(error->message);
+  g_error_free(error);
+  return false;
+}
+
+}  // namespace palvoro::platform

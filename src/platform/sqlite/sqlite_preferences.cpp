@@ -1,0 +1,111 @@
+#include "platform/sqlite/sqlite_preferences.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+#include "platform/error.h"
+#include "platform/log.h"
+#include "platform/sqlite/database.h"
+
+namespace palvoro::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqlitePreferences final : public Preferences {
+ public:
+  explicit SqlitePreferences(const fs::path& file) : database(file) {
+    try {
+      Load();
+    } catch (const DatabaseError&) {
+      database.KeepJournal();
+      throw;
+    }
+  }
+
+  ~SqlitePreferences() override {
+    if (!unwritten.empty()) Flush();
+  }
+
+ private:
+  void Load() {
+    const std::string verdict = AsText(database.Run("PRAGMA integrity_check(1)").at(0).at(0));
+    if (verdict != "ok") throw DatabaseError(verdict, true);
+    database.Run("PRAGMA journal_mode = WAL");
+    // With a write-ahead log this outlasts a kill, and a power cut loses the last writes but damages nothing.
+    database.Run("PRAGMA synchronous = NORMAL");
+    database.Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+    // Changes nothing, but finds out now, and not after an hour of play, that the file is read-only.
+    database.Run("DELETE FROM preferences WHERE 0");
+    for (auto& row : database.Run("SELECT key, value FROM preferences"))
+      values[AsText(row[0])] = std::move(row[1]);
+  }
+
+  bool Store(std::string_view key) override {
+    unwritten.emplace(key);
+    return Flush();
+  }
+
+  bool Flush() {
+    try {
+      database.Run("BEGIN IMMEDIATE");
+      for (const std::string& key : unwritten) Write(key);
+      database.Run("COMMIT");
+    } catch (const DatabaseError& error) {
+      database.RollBack();
+      if (!failing) LogError(fmt::format("Progress cannot be saved just now: {}.", error.what()));
+      failing = true;
+      return false;
+    }
+    unwritten.clear();
+    failing = false;
+    return true;
+  }
+
+  void Write(const std::string& key) {
+    if (const auto entry = values.find(key); entry != values.end()) {
+      database.Run("INSERT OR REPLACE INTO preferences(key, value) VALUES (?, ?)", {key, entry->second});
+    } else {
+      database.Run("DELETE FROM preferences WHERE key = ?", {key});
+    }
+  }
+
+  Database database;
+  std::set<std::string> unwritten;
+  bool failing = false;
+};
+
+std::string SetAside(const fs::path& file) {
+  std::string aside;
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  }
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+  }
+  return aside;
+}
+
+std::unique_ptr<Preferences> OpenOrBeginAgain(const fs::path& file) {
+  try {
+    return std::make_unique<SqlitePreferences>(file);
+  } catch (const DatabaseError& error) {
+    if (!error.damaged) throw;
+    LogWarning(fmt::format("{} is damaged ({}). It is kept as {}, and the game starts afresh.", file.string(),
+                           error.what(), SetAside(file)));
+  }
+  return std::make_unique<SqlitePreferences>(file);
+}
+
+}  // namespace
+
+std::unique_ptr<Preferences> OpenSqlitePreferences(const fs::path& file) {
+  try {
+    return OpenOrBeginAgain(file);
+  } catch (const std::runtime_error& error) {
+    throw DeviceError(fmt::format("Progress cannot be kept in {}: {}.", file.string(), error.what()));
+  }
+}
+
+}  // namespace palvoro::platform
