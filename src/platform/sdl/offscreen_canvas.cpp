@@ -1,0 +1,63 @@
+#include "platform/sdl/offscreen_canvas.h"
+
+#include <utility>
+
+#include "platform/error.h"
+#include "platform/log.h"
+#include "platform/sdl/sdl_canvas.h"
+
+namespace palvoro::platform {
+namespace {
+
+struct WaitingTexture final : Texture {
+  Image image;  // until it is first drawn
+  std::shared_ptr<Texture> uploaded;
+};
+
+class OffscreenCanvas final : public Canvas {
+ public:
+  explicit OffscreenCanvas(Vec2 size) : size(size) {}
+
+  Vec2 Size() const override { return size; }
+
+  std::shared_ptr<Texture> CreateTexture(const Image& image) override {
+    auto texture = std::make_shared<WaitingTexture>();
+    texture->image = image;
+    return texture;
+  }
+
+  void Present(const DrawList&) override {}
+
+  Image Capture(const DrawList& frame) override {
+    if (!canvas && !Start()) return {};
+    DrawList drawable = frame;
+    for (DrawList::Batch& batch : drawable.batches) {
+      if (!batch.texture) continue;
+      auto& texture = static_cast<WaitingTexture&>(*batch.texture);
+      if (!texture.uploaded) texture.uploaded = canvas->CreateTexture(std::exchange(texture.image, {}));
+      batch.texture = texture.uploaded;
+    }
+    return canvas->Capture(drawable);
+  }
+
+ private:
+  bool Start() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    try {
+      canvas = std::make_unique<SdlCanvas>("", size);
+    } catch (const DeviceError& error) {
+      LogError(error.what());
+    }
+    return canvas != nullptr;
+  }
+
+  Vec2 size;
+  std::unique_ptr<SdlCanvas> canvas;
+};
+
+}  // namespace
+
+std::unique_ptr<Canvas> MakeOffscreenCanvas(Vec2 size) { return std::make_unique<OffscreenCanvas>(size); }
+
+}  // namespace palvoro::platform

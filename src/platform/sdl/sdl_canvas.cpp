@@ -1,0 +1,165 @@
+#include "platform/sdl/sdl_canvas.h"
+
+#include <SDL_opengl.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "platform/error.h"
+#include "platform/log.h"
+
+namespace palvoro::platform {
+namespace {
+
+constexpr SDL_Color kBars{0x1B, 0x24, 0x47, 0xFF};
+// Leans towards the larger of two mipmaps: pictures stay crisp, and still do not shimmer.
+constexpr float kMipmapBias = -0.5f;
+
+struct SdlTexture final : Texture {
+  SdlTexture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> renderer)
+      : texture(texture), renderer(renderer) {}
+  ~SdlTexture() override {
+    if (texture && !renderer.expired()) SDL_DestroyTexture(texture);
+  }
+
+  SDL_Texture* texture;  // none if the display refused it
+  std::weak_ptr<SDL_Renderer> renderer;
+};
+
+SDL_BlendMode Premultiplied() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// SDL's renderer has no mipmaps, but lets us at the texture underneath.
+void AddMipmaps(SDL_Texture* texture) {
+  const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+  const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
+  if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+  generate(GL_TEXTURE_2D);
+  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+  SDL_GL_UnbindTexture(texture);
+}
+
+int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+SDL_Rect ToPixels(const Rect& box) {
+  const int left = Round(box.min.x);
+  const int top = Round(box.min.y);
+  return {left, top, Round(box.max.x) - left, Round(box.max.y) - top};
+}
+
+Vec2 OutputSize(SDL_Renderer* renderer) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  return {width, height};
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(const std::string& title, Vec2 shape) : shape(shape) {
+  if (!video.started) throw DeviceError(fmt::format("There is no display to play on ({}).", SDL_GetError()));
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  window.reset(SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(shape.x), Round(shape.y),
+      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (window) {
+    renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>(
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  }
+  if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), Premultiplied()) != 0) {
+    throw DeviceError(fmt::format("The display cannot draw with OpenGL ({}).", SDL_GetError()));
+  }
+}
+
+SDL_Rect SdlCanvas::Viewport() const {
+  const Vec2 output = OutputSize(renderer.get());
+  const Vec2 size = shape * std::min(output.x / shape.x, output.y / shape.y);
+  const int width = std::max(1, Round(size.x));
+  const int height = std::max(1, Round(size.y));
+  return {(Round(output.x) - width) / 2, (Round(output.y) - height) / 2, width, height};
+}
+
+Vec2 SdlCanvas::Size() const {
+  const SDL_Rect viewport = Viewport();
+  return {viewport.w, viewport.h};
+}
+
+Vec2 SdlCanvas::ToPicture(Vec2 point) const {
+  int width = 1;
+  SDL_GetWindowSize(window.get(), &width, nullptr);
+  const SDL_Rect viewport = Viewport();
+  return point * (OutputSize(renderer.get()).x / width) - Vec2(viewport.x, viewport.y);
+}
+
+std::shared_ptr<Texture> SdlCanvas::CreateTexture(const Image& image) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height);
+  if (texture) {
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), 4 * image.width);
+    SDL_SetTextureBlendMode(texture, Premultiplied());
+    AddMipmaps(texture);
+  } else {
+    LogWarning(fmt::format("No texture of {}x{}: {}", image.width, image.height, SDL_GetError()));
+  }
+  return std::make_shared<SdlTexture>(texture, renderer);
+}
+
+void SdlCanvas::Draw(const DrawList& frame, const SDL_Rect& viewport) {
+  vertices.clear();
+  for (const Vertex& v : frame.vertices) {
+    // SDL drops a whole batch for one coordinate that rounding has pushed off the texture.
+    vertices.push_back({{v.position.x, v.position.y},
+                        {v.r, v.g, v.b, v.a},
+                        {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
+  }
+  for (int first = std::ssize(quadIndices) / 6 * 4; first < std::ssize(vertices); first += 4) {
+    quadIndices.insert(quadIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+
+  SDL_Renderer* out = renderer.get();
+  SDL_SetRenderDrawColor(out, kBars.r, kBars.g, kBars.b, kBars.a);
+  SDL_RenderClear(out);
+  SDL_RenderSetViewport(out, &viewport);
+  const Rect picture{{}, {viewport.w, viewport.h}};
+  for (const DrawList::Batch& batch : frame.batches) {
+    SDL_Texture* texture = batch.texture ? static_cast<SdlTexture&>(*batch.texture).texture : nullptr;
+    const SDL_Rect clip = ToPixels(picture.Intersection(batch.clip.value_or(picture)));
+    if (SDL_RectEmpty(&clip) || (batch.texture && !texture)) continue;
+    SDL_RenderSetClipRect(out, &clip);
+    const int count = static_cast<int>(batch.vertexCount);
+    SDL_RenderGeometry(out, texture, vertices.data() + batch.firstVertex, count, quadIndices.data(),
+                       count / 4 * 6);
+  }
+  SDL_RenderSetClipRect(out, nullptr);
+}
+
+void SdlCanvas::Present(const DrawList& frame) {
+  Draw(frame, Viewport());
+  SDL_RenderPresent(renderer.get());
+}
+
+Image SdlCanvas::Capture(const DrawList& frame) {
+  const SDL_Rect viewport = Viewport();
+  const SDL_Rect whole{0, 0, viewport.w, viewport.h};
+  const Owned<SDL_Texture, SDL_DestroyTexture> target(
+      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h));
+  Image image{whole.w, whole.h, std::vector<uint8_t>(4 * whole.w * whole.h)};
+  bool captured = target && SDL_SetRenderTarget(renderer.get(), target.get()) == 0;
+  if (captured) {
+    Draw(frame, whole);
+    captured = SDL_RenderReadPixels(renderer.get(), &whole, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                                    4 * whole.w) == 0;
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+  }
+  if (captured) return image;
+  LogError(fmt::format("The picture cannot be read back: {}", SDL_GetError()));
+  return {};
+}
+
+}  // namespace palvoro::platform

@@ -1,0 +1,38 @@
+// A canvas that draws into a window, with bars where the window is not of the picture's shape.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/graphics.h"
+#include "platform/owned.h"
+#include "platform/sdl/sdl_subsystem.h"
+
+namespace palvoro::platform {
+
+class SdlCanvas final : public Canvas {
+ public:
+  // The window starts hidden. Throws a DeviceError when there is nothing to draw on.
+  SdlCanvas(const std::string& title, Vec2 shape);
+
+  Vec2 Size() const override;
+  std::shared_ptr<Texture> CreateTexture(const Image& image) override;
+  void Present(const DrawList& frame) override;
+  Image Capture(const DrawList& frame) override;
+
+  SDL_Window* Window() const { return window.get(); }
+  // From the window's coordinates, in which the mouse reports, to the picture's pixels.
+  Vec2 ToPicture(Vec2 point) const;
+
+ private:
+  SDL_Rect Viewport() const;
+  void Draw(const DrawList& frame, const SDL_Rect& viewport);
+
+  Vec2 shape;
+  SdlSubsystem video{SDL_INIT_VIDEO};
+  Owned<SDL_Window, SDL_DestroyWindow> window;
+  std::shared_ptr<SDL_Renderer> renderer;  // textures watch it, to know whether they have outlived it
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> quadIndices;
+};
+
+}  // namespace palvoro::platform

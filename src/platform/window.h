@@ -1,0 +1,38 @@
+// The game's window on a real desktop, and the device that goes with it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/input.h"
+
+namespace palvoro::platform {
+
+class SdlCanvas;
+
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    std::filesystem::path icon;
+    Vec2 shape;
+    bool fitDesktop = true;  // otherwise `shape` is the size in pixels
+  };
+
+  // Opens the window and gives the device its real clock, canvas, text, sound, desktop and locale. The device
+  // must outlive it. Throws a DeviceError when there is no display.
+  Window(Device& device, const Options& options);
+
+  // What has happened, after waiting at most this long for something to. Closing the window, SIGINT and
+  // SIGTERM all arrive as Quit.
+  std::vector<InputEvent> TakeEvents(double waitSeconds);
+  // How long the display shows a frame.
+  double RefreshSeconds() const;
+
+ private:
+  SdlCanvas* canvas;
+};
+
+}  // namespace palvoro::platform
