@@ -1,0 +1,46 @@
+// The engine as its host sees it: feed it input, step it, have it draw. One exists at a time, and everything
+// else reaches it through the free functions of runtime.h.
+//
+// A frame: input, first-frame callbacks, frame callbacks, delayed calls, routines, animation, drawing,
+// end-of-frame routines, destruction.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/runtime.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+
+namespace palvoro {
+
+class Engine {
+ public:
+  Engine(platform::Device& device, uint64_t seed);
+  // Frees everything without callbacks, as the end of a process would.
+  ~Engine();
+
+  // Pause, focus and quit act at once; touches and keys wait for the next frame.
+  void Handle(const platform::InputEvent& event);
+  // Runs one frame, unless paused. With `draw` it returns whether a new picture was shown.
+  bool Step(float seconds, bool draw = false);
+  // Shows the scene, unless it looks as it did the last time. Returns whether it did.
+  bool Draw();
+  platform::Image Capture();
+
+  bool Paused() const;
+  // Set once the quit callbacks have run.
+  bool QuitRequested() const;
+  int TargetFrameRate() const;
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state;
+};
+
+// The scene as it would be drawn now.
+platform::DrawList BuildDrawList();
+platform::Image CaptureScreen();
+
+}  // namespace palvoro
