@@ -1,0 +1,96 @@
+"""The built-in dictionary, and the English counterparts through which French words are looked up in it."""
+
+import gzip
+import re
+from dataclasses import dataclass
+
+from ..jobs import BakeError
+from .sheets import write_lines
+from .sources import WORDS, read_lines
+from .wordnet import Entry, WordNet
+
+FREEDICT = "/usr/share/dictd/freedict-fra-eng.dict.dz"
+# (ending of a form, ending of its head word): plurals, feminines, and the common forms of regular verbs.
+FRENCH_ENDINGS = [("s", ""), ("x", ""), ("aux", "al"),
+                  *((ending, "er") for ending in "e es ent ez ons é ée és ées a ai as ais ait ant era".split()),
+                  *((ending, "ir") for ending in "i ie is ies it".split()), ("e", ""), ("es", "")]
+
+
+@dataclass
+class Glossary:
+    english: dict  # word -> Entry
+    korean: dict  # word -> {region: Entry}
+    counterparts: dict  # French word -> English word
+
+    def defines(self, code, word):
+        if code == "kr":
+            return word in self.korean
+        return (self.counterparts.get(word) if code == "fr" else word) in self.english
+
+
+def _read_keyed(name, pattern, form):
+    """A source's lines as {first field: other fields}."""
+    rows = {}
+    for line in read_lines(WORDS / name):
+        key, *fields = line.parse(pattern, form)
+        if key in rows:
+            raise BakeError(f"{line.where}: '{key}' is already listed")
+        rows[key] = fields
+    return rows
+
+
+def _own_english():
+    rows = _read_keyed("en/definitions.txt", r"(.+?) \(([a-z]+)\): (.+)", "word (part of speech): meaning | meaning")
+    return {word: Entry(word, part, text.split(" | ")) for word, (part, text) in rows.items()}
+
+
+def _own_korean():
+    rows = _read_keyed("kr/definitions.txt", r"(\S+): (.+) / (.+)", "word: Korean meaning / English meaning")
+    return {word: {"en": Entry(word, "", [english]), "ko": Entry(word, "", [korean])}
+            for word, (korean, english) in rows.items()}
+
+
+def _packaged_translations():
+    """French head word -> its English translations."""
+    with gzip.open(FREEDICT, "rt", encoding="utf-8") as file:
+        entries = re.findall(r"^(\S+) /.*\n(?:1\. )?(.+)", file.read().replace("œ", "oe"), re.MULTILINE)
+    return {french: english.split(", ") for french, english in reversed(entries)}
+
+
+def _counterparts(french_words, english, wordnet):
+    heads = {}
+    for french, translations in _packaged_translations().items():
+        if defined := [word for word in translations if word in english]:
+            heads[french] = max(defined, key=wordnet.uses)
+    own = _read_keyed("fr/english.txt", r"(\S+) = (.+)", "French word = English word")
+    heads.update((french, word) for french, (word,) in own.items())
+
+    counterparts = {head[:len(head) - len(base)] + ending: word
+                    for ending, base in reversed(FRENCH_ENDINGS) for head, word in heads.items() if head.endswith(base)}
+    return {french: word for french, word in (counterparts | heads).items() if french in french_words}
+
+
+def compile_glossary(lexicons):
+    wordnet = WordNet(lexicons["en"].blocked)
+    english = _own_english()
+
+    def define(words):
+        for word in set(words) - english.keys():
+            if entry := wordnet.look_up(word):
+                english[word] = own.get(entry.head, entry) if word.endswith("s") else entry
+
+    own = dict(english)  # a plural shares our definition of its singular
+    define(lexicons["en"].words)
+    counterparts = _counterparts(lexicons["fr"].words, english, wordnet)
+    define(counterparts.values())
+    return Glossary(english, _own_korean(), counterparts)
+
+
+def _line(word, region, entry):
+    return "\t".join([word, region, entry.head, entry.part, *entry.definitions])
+
+
+def write(out, glossary):
+    write_lines(out / "dictionary/en.tsv", sorted(_line(word, "en", entry) for word, entry in glossary.english.items()))
+    write_lines(out / "dictionary/kr.tsv", sorted(_line(word, region, entry) for word, entries in glossary.korean.items()
+                                                  for region, entry in entries.items()))
