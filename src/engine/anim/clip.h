@@ -6,21 +6,12 @@
 //       .Event(0.3f, "OnCallback")
 #pragma once
 
-#include "engine/anim/ease.h"
+#include "engine/anim/keys.h"
 #include "engine/scene/node.h"
 
 namespace palvoro {
 
 class Sprite;
-
-template <class Value>
-struct Key {
-  float time;
-  Value value;
-  Ease ease = Ease::InOutQuad;  // of the way to this key
-};
-template <class Value>
-using Keys = std::vector<Key<Value>>;
 
 class Clip {
  public:

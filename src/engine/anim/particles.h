@@ -56,6 +56,7 @@ class ParticleSystem : public Animated, public Drawable {
   };
 
   void Animate(float seconds) override;
+  Drawable* AsDrawable() override { return this; }
   void Emit();
 
   PictureRef picture;

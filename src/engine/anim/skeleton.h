@@ -47,6 +47,7 @@ class Skeleton : public Animated, public Drawable {
   };
 
   void Animate(float seconds) override;
+  Drawable* AsDrawable() override { return this; }
   bool Knows(const std::string& animation) const;
   void Begin(Entry entry);
   std::vector<Pose> CurrentPose() const;

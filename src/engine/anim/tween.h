@@ -49,7 +49,6 @@ class Tween : public Animated {
   float delayLeft = 0;
   bool forward = true;
   bool playing = false;
-  bool justStarted = false;
   bool passing = false;
 };
 

@@ -38,6 +38,7 @@ class Panel : public Component {
 
  private:
   void CopyTo(Node& clone) const override { clone.Add<Panel>(*this); }
+  Panel* AsPanel() override { return this; }
 };
 
 // Has a place in the draw order, which is also the order in which touches are offered.

@@ -11,7 +11,10 @@
 
 namespace palvoro {
 
+class BoxCollider;
+class Drawable;
 class Node;
+class Panel;
 
 class Component : public Tracked {
  public:
@@ -62,6 +65,7 @@ class Component : public Tracked {
   virtual void OnClipEvent(const std::string& /*name*/, const std::string& /*argument*/) {}
 
  private:
+  friend class DrawOrder;
   friend class Node;
   friend class World;
 
@@ -69,6 +73,10 @@ class Component : public Tracked {
   virtual void OnFrame() { status.wantsFrames = false; }
   // Gives a cloned object its copy of this component. Only what is drawn has one.
   virtual void CopyTo(Node& /*clone*/) const {}
+  // The walk of every frame asks these, where casts would be too slow.
+  virtual Panel* AsPanel() { return nullptr; }
+  virtual Drawable* AsDrawable() { return nullptr; }
+  virtual BoxCollider* AsCollider() { return nullptr; }
 
   void Refresh();
 
@@ -79,7 +87,6 @@ class Component : public Tracked {
 
     bool enabled = true;
     bool created = false;
-    bool started = false;
     bool running = false;
     bool wantsFrames = true;
     bool destroyed = false;

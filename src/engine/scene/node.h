@@ -124,7 +124,7 @@ class Node : public Tracked {
   Node(std::string name, Node* parent);
   void Adopt(Component* component);
   std::vector<Component*> ComponentsBelow(Inactive inactive) const;
-  void CollectComponents(Inactive inactive, std::vector<Component*>& found) const;
+  void CollectComponents(Inactive inactive, bool withDoomed, std::vector<Component*>& found) const;
   void RefreshActivity();
   void MarkLive(std::vector<Component*>& affected);
   std::unique_ptr<Node> Detach();

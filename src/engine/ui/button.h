@@ -25,6 +25,9 @@ class BoxCollider : public Component, public Ordered {
   Callback onDragEnd;
 
   Rect Bounds() const { return Rect::Around(offset, size); }
+
+ private:
+  BoxCollider* AsCollider() override { return this; }
 };
 
 // The topmost collider at a point in world units, or none.

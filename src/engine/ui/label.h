@@ -78,6 +78,8 @@ class Label : public Widget, public TextStyle {
   std::string captionId;
   mutable Layout layout;
   mutable std::shared_ptr<Rendering> rendering;
+  static constexpr int kFramesToRest = 4;
+  int framesAtRest = 0;
   float lastWantedDensity = 0;
   int64_t lastDrawnFrame = 0;
 };

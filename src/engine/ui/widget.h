@@ -29,6 +29,7 @@ class Widget : public Component, public Drawable {
 
  private:
   void CopyTo(Node& clone) const override { clone.Add<Widget>(*this); }
+  Drawable* AsDrawable() override { return this; }
 };
 
 // A plain rectangle of colour.

@@ -1,0 +1,158 @@
+#include "engine/engine.h"
+
+#include "engine/base/guarded.h"
+#include "engine/draw/draw_order.h"
+#include "engine/draw/painter.h"
+#include "engine/draw/picture.h"
+#include "engine/engine_state.h"
+#include "engine/scene/singleton.h"
+#include "engine/ui/text_input.h"
+#include "platform/device.h"
+
+namespace palvoro {
+namespace {
+
+using Kind = platform::InputEvent::Kind;
+
+// After a stall the game goes on from where it was, and does not leap ahead.
+constexpr float kLongestFrame = 1.0f / 3;
+constexpr int kFramesBetweenTidying = 240;
+constexpr double kPictureIdleSeconds = 10;
+
+Engine::State* running = nullptr;
+
+void Quit(Engine::State& state) {
+  if (!std::exchange(state.quit, true)) state.world.ForEachAwake([](Component& each) { each.OnQuit(); });
+}
+
+void DeliverKey(const platform::InputEvent& event) {
+  if (event.kind == Kind::Back) return Call(EngineHooks().backKey);
+  TextInput* field = TextInput::Focused();
+  if (!field) return;
+  if (event.kind == Kind::Text) field->Type(event.text);
+  if (event.kind == Kind::Backspace) field->Backspace();
+  if (event.kind == Kind::Submit) Call(field->onSubmit);
+}
+
+// Stops after a press, a release or the back key, so that each of those has a frame to itself.
+void DeliverInput(Engine::State& state) {
+  state.pointer.BeginFrame();
+  while (!state.input.empty()) {
+    const auto event = std::move(state.input.front());
+    state.input.pop_front();
+    const Vec2 world = Screen::PixelToWorld(event.position);
+    Guarded([&] {
+      switch (event.kind) {
+        case Kind::TouchDown: return state.pointer.Press(world);
+        case Kind::TouchMove: return state.pointer.Move(world);
+        case Kind::TouchUp: return state.pointer.Release(world);
+        case Kind::Wheel: return state.pointer.Wheel(world, event.wheel);
+        default: return DeliverKey(event);
+      }
+    });
+    if (event.kind == Kind::TouchDown || event.kind == Kind::TouchUp || event.kind == Kind::Back) break;
+  }
+}
+
+}  // namespace
+
+Engine::State& Running() {
+  if (!running) throw MissingObject(typeid(Engine));
+  return *running;
+}
+
+Engine::Engine(platform::Device& device, uint64_t seed) : state(std::make_unique<State>(device, seed)) {
+  if (running) throw std::logic_error("An engine is already running");
+  running = state.get();
+}
+
+Engine::~Engine() {
+  // Destructors may still ask for the engine, so its parts are emptied while it stands.
+  state->scheduler = Scheduler();
+  state->world.Clear();
+  for (size_t i = state->runSlots.size(); i-- > 0;) state->runSlots[i].reset();
+  running = nullptr;
+}
+
+void Engine::Handle(const platform::InputEvent& event) {
+  switch (event.kind) {
+    case Kind::Pause:
+    case Kind::Resume: {
+      const bool paused = event.kind == Kind::Pause;
+      if (std::exchange(state->paused, paused) == paused) return;
+      state->shown.reset();
+      return state->world.ForEachAwake([paused](Component& each) { each.OnPause(paused); });
+    }
+    case Kind::FocusLost:
+    case Kind::FocusGained:
+      return state->world.ForEachAwake(
+          [&](Component& each) { each.OnFocus(event.kind == Kind::FocusGained); });
+    case Kind::Exposed: return state->shown.reset();
+    case Kind::Quit: return Quit(*state);
+    default:
+      // A release still counts while paused, or the touch would be stuck down.
+      if (!state->paused || event.kind == Kind::TouchUp) state->input.push_back(event);
+  }
+}
+
+bool Engine::Step(float seconds, bool draw) {
+  if (state->paused || state->quit) return false;
+  ++state->frame;
+  state->unscaledDelta = std::min(seconds, kLongestFrame);
+  state->delta = state->unscaledDelta * state->timeScale;
+  state->now += state->delta;
+
+  Guarded([&] { state->device.Poll(); });
+  state->world.AdvanceLoads();
+  DeliverInput(*state);
+  state->world.RunStarts();
+  state->world.RunFrames();
+  state->scheduler.RunDueCalls();
+  state->scheduler.ResumeRoutines();
+  state->world.RunAnimation(state->delta);
+  const bool drew = draw && Draw();
+  state->scheduler.ResumeEndOfFrame();
+  state->world.RunDestruction();
+  state->scheduler.Sweep();
+
+  if (state->frame % kFramesBetweenTidying == 0) ReleaseUnusedPictures(kPictureIdleSeconds);
+  if (state->quitAsked) Quit(*state);
+  return drew;
+}
+
+bool Engine::Draw() {
+  auto frame = BuildDrawList();
+  if (frame == state->shown) return false;
+  state->device.canvas->Present(frame);
+  state->shown = std::move(frame);
+  return true;
+}
+
+platform::Image Engine::Capture() { return CaptureScreen(); }
+bool Engine::Paused() const { return state->paused; }
+bool Engine::QuitRequested() const { return state->quit; }
+int Engine::TargetFrameRate() const { return state->hooks.targetFrameRate; }
+
+platform::DrawList BuildDrawList() {
+  Painter painter;
+  for (const auto& [drawable, place] : DrawOrder::Drawables()) {
+    painter.Begin(place);
+    Guarded([&] { drawable->Draw(painter); });
+  }
+  return painter.Finish();
+}
+
+platform::Image CaptureScreen() { return Device().canvas->Capture(BuildDrawList()); }
+
+size_t detail::NewRunSlot() {
+  static size_t count = 0;
+  return count++;
+}
+
+std::shared_ptr<void>& detail::RunSlot(size_t index) {
+  auto& slots = Running().runSlots;
+  if (index >= slots.size()) slots.resize(index + 1);
+  return slots[index];
+}
+
+}  // namespace palvoro

@@ -1,0 +1,176 @@
+#include "engine/ui/label.h"
+
+#include "engine/draw/painter.h"
+#include "engine/runtime.h"
+#include "engine/scene/singleton.h"
+#include "engine/ui/markup.h"
+#include "platform/device.h"
+
+namespace palvoro {
+
+struct Label::Rendering {
+  std::shared_ptr<platform::Texture> texture;
+  Vec2 pixels;
+  Vec2 origin;
+  float density;
+  Color ink;
+};
+
+namespace {
+
+// Labels that say the same in the same way, such as a board's letters, share their measure and their texture.
+class TextCache {
+ public:
+  platform::TextMetrics Measure(const platform::TextBlock& block) {
+    if (metrics.size() > kMostEntries) metrics.clear();
+    const auto [entry, isNew] = metrics.try_emplace(KeyOf(block, 0));
+    if (isNew) entry->second = Device().text->Measure(block);
+    return entry->second;
+  }
+
+  std::shared_ptr<Label::Rendering> Render(const platform::TextBlock& block, float density, Color ink) {
+    if (renderings.size() > kMostEntries)
+      std::erase_if(renderings, [](auto& entry) { return entry.second.expired(); });
+    auto& entry = renderings[KeyOf(block, density)];
+    if (auto shared = entry.lock(); shared && shared->ink == ink) return shared;
+    const auto [image, origin] = Device().text->Render(block, density);
+    auto texture = image.pixels.empty() ? nullptr : Device().canvas->CreateTexture(image);
+    auto made = std::make_shared<Label::Rendering>(
+        Label::Rendering{std::move(texture), {image.width, image.height}, origin, density, ink});
+    entry = made;
+    return made;
+  }
+
+ private:
+  static constexpr size_t kMostEntries = 4000;
+
+  static std::string KeyOf(const platform::TextBlock& block, float density) {
+    std::string key = block.language;
+    const auto append = [&](const auto&... values) {
+      (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    };
+    append(density, block.fontSize, block.weight, block.align, block.wrapWidth, block.lineSpacing,
+           block.outlineWidth, block.outlineColor);
+    for (const auto& run : block.runs) {
+      append(run.color, run.text.size());
+      key += run.text;
+    }
+    return key;
+  }
+
+  std::unordered_map<std::string, platform::TextMetrics> metrics;
+  std::unordered_map<std::string, std::weak_ptr<Label::Rendering>> renderings;
+};
+
+std::vector<platform::TextRun> RunsOf(const std::string& text, bool markup, Color base) {
+  return markup ? ParseMarkup(text, base) : std::vector<platform::TextRun>{{text, base}};
+}
+
+}  // namespace
+
+void Label::SetText(std::string newText) {
+  captionId.clear();
+  if (newText == text) return;
+  text = std::move(newText);
+  layout.valid = false;
+}
+
+void Label::SetCaption(std::string id) {
+  const auto& lookUp = EngineHooks().caption;
+  SetText(lookUp && !id.empty() ? lookUp(id) : id);
+  captionId = std::move(id);
+}
+
+void Label::OnMessage(std::string_view message) {
+  if (message == kCaptionMessage && !captionId.empty()) SetCaption(captionId);
+}
+
+std::string Label::PlainText() const {
+  std::string plain;
+  for (const auto& run : RunsOf(text, markup, kWhite)) plain += run.text;
+  return plain;
+}
+
+const Label::Layout& Label::Fitted() const {
+  constexpr float kShrinkStep = 0.94f;
+  constexpr float kSlack = 0.5f;
+  const TextStyle& style = *this;
+  if (layout.valid && layout.style == style && layout.box == size) return layout;
+
+  const auto& language = EngineHooks().textLanguage;
+  const float wrapWidth = overflow == Overflow::ResizeFreely ? maxWidth : size.x;
+  rendering.reset();
+  layout = {true, style, size};
+  layout.block = {RunsOf(text, markup, kWhite),
+                  fontSize,
+                  weight,
+                  align,
+                  wrapWidth,
+                  lineSpacing,
+                  outlineWidth,
+                  outlineColor,
+                  language ? language() : ""};
+  for (float& trial = layout.block.fontSize;;
+       trial = std::max(minFontSize, std::floor(trial * kShrinkStep))) {
+    layout.metrics = PerRun<TextCache>().Measure(layout.block);
+    const Vec2 printed = layout.metrics.size;
+    // A single line may lose its leading to the box.
+    const float height = layout.metrics.lines > 1 ? printed.y : trial;
+    layout.overflows = !text.empty() && ((wrapWidth > 0 && printed.x > wrapWidth + kSlack) ||
+                                         (overflow == Overflow::Shrink && height > size.y + kSlack));
+    if (!layout.overflows || trial <= minFontSize) return layout;
+  }
+}
+
+Vec2 Label::Size() const {
+  switch (overflow) {
+    case Overflow::Shrink: return size;
+    case Overflow::ResizeHeight: return {size.x, PrintedSize().y};
+    case Overflow::ResizeFreely: break;
+  }
+  return PrintedSize();
+}
+
+Rect Label::PrintedBounds() const {
+  const Rect box = Bounds();
+  const float across = align == TextAlign::Left ? 0 : align == TextAlign::Right ? 1 : 0.5f;
+  const Vec2 corner = box.min + (box.Size() - PrintedSize()) * Vec2(across, pivot.y);
+  return {corner, corner + PrintedSize()};
+}
+
+// Text is drawn for the exact size it rests at. While its size is changing, the texture it has will do.
+float Label::ChooseDensity(float wanted) {
+  constexpr float kSteps = 1024, kLeast = 0.25f, kMost = 4;
+  wanted = std::clamp(std::round(wanted * kSteps) / kSteps, kLeast, kMost);
+  const bool followsOn = std::exchange(lastDrawnFrame, Time::Frame()) == Time::Frame() - 1;
+  const bool changed = std::exchange(lastWantedDensity, wanted) != wanted;
+  framesAtRest = !followsOn ? kFramesToRest : changed ? 0 : std::min(framesAtRest + 1, kFramesToRest);
+  return rendering && framesAtRest < kFramesToRest ? rendering->density : wanted;
+}
+
+void Label::Draw(Painter& painter) {
+  if (text.empty() || color.a <= 0) return;
+  const Rect printed = PrintedBounds();
+  if (!painter.Shows(printed)) return;
+
+  // Text of one colour is drawn white and tinted, so that a change of colour costs nothing.
+  const bool tintable = outlineWidth == 0 && (!markup || text.find('[') == text.npos);
+  const Color ink = tintable ? kWhite : color.WithAlpha(1);
+  const float density = ChooseDensity(painter.PixelsPerUnit());
+  if (!rendering || rendering->density != density || rendering->ink != ink) {
+    auto block = layout.block;
+    block.runs = RunsOf(text, markup, ink);
+    rendering = PerRun<TextCache>().Render(block, density, ink);
+  }
+  if (!rendering->texture) return;
+
+  const float unitsPerPixel = 1 / density;
+  Vec2 topLeft =
+      Vec2(printed.min.x, printed.max.y) + Vec2(-rendering->origin.x, rendering->origin.y) * unitsPerPixel;
+  if (framesAtRest == kFramesToRest) topLeft = painter.Snapped(topLeft);
+  const Vec2 extent = rendering->pixels * unitsPerPixel;
+  painter.Box(rendering->texture, {topLeft - Vec2(0, extent.y), topLeft + Vec2(extent.x, 0)},
+              Painter::kWholeTexture, (tintable ? color : kWhite.WithAlpha(color.a)) * tint);
+}
+
+}  // namespace palvoro
