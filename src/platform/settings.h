@@ -20,6 +20,17 @@ namespace palvoro::platform {
   SETTING(speechKey, Text)            \
   SETTING(couponUrl, Address)         \
   SETTING(purchaseReportUrl, Address) \
+  SETTING(termsUrl, Address)          \
+  SETTING(termsUrlKo, Address)        \
+  SETTING(privacyUrl, Address)        \
+  SETTING(privacyUrlKo, Address)      \
+  SETTING(supportUrl, Address)        \
+  SETTING(supportUrlKo, Address)      \
+  SETTING(storePageUrl, Address)      \
+  SETTING(assetServerUrl, Address)    \
+  SETTING(adAppId, Text)              \
+  SETTING(adPlacementId, Text)        \
+  SETTING(koreanDictionaryKey, Text)  \
   SETTING(cloudFile, Text)
 
 // Every setting is text; an Object holds its JSON.

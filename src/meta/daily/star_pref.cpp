@@ -1,0 +1,9 @@
+#include "meta/daily/star_pref.h"
+
+namespace palvoro {
+
+void QFStarPref::StartDoTween(Node&, Node&) {
+  // TODO
+}
+
+}  // namespace palvoro

@@ -1,0 +1,15 @@
+// A daily star that flies to its counter.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace palvoro {
+
+class QFStarPref : public Component {
+ public:
+  bool isLast = false;
+
+  void StartDoTween(Node& start, Node& destination);
+};
+
+}  // namespace palvoro

@@ -1,0 +1,9 @@
+#include "play/templates.h"
+
+namespace palvoro {
+
+void RegisterPlayTemplates([[maybe_unused]] TemplateRegistry& registry) {
+  // TODO
+}
+
+}  // namespace palvoro

@@ -1,0 +1,9 @@
+#include "puzzle/templates.h"
+
+namespace palvoro {
+
+void RegisterPuzzleTemplates([[maybe_unused]] TemplateRegistry& registry) {
+  // TODO
+}
+
+}  // namespace palvoro

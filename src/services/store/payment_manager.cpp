@@ -1,0 +1,9 @@
+#include "services/store/payment_manager.h"
+
+namespace palvoro {
+
+void PaymentManager::InitPurchase() {
+  // TODO
+}
+
+}  // namespace palvoro

@@ -1,0 +1,9 @@
+#include "services/templates.h"
+
+namespace palvoro {
+
+void RegisterServicesTemplates([[maybe_unused]] TemplateRegistry& registry) {
+  // TODO
+}
+
+}  // namespace palvoro
