@@ -1,0 +1,35 @@
+#include "kit/text.h"
+
+namespace palvoro::kit {
+
+void SetLettering(Label& label, const Lettering& lettering) {
+  constexpr float kOutlineShare = 0.11f;
+  constexpr float kSmallestFont = 18;
+  label.fontSize = lettering.size;
+  label.minFontSize = std::min(kSmallestFont, lettering.size);
+  label.weight = lettering.weight;
+  label.color = lettering.color;
+  label.outlineColor = lettering.outline;
+  label.outlineWidth = lettering.outline.a > 0 ? std::round(lettering.size * kOutlineShare) : 0;
+  label.align = lettering.align;
+  label.pivot = lettering.align == TextAlign::Left    ? Pivot::Left
+                : lettering.align == TextAlign::Right ? Pivot::Right
+                                                      : Pivot::Centre;
+}
+
+Label& FreeText(Node& parent, Vec2 at, const Lettering& lettering, std::string text) {
+  auto& label = parent.AddChild("Label", at).Add<Label>();
+  SetLettering(label, lettering);
+  label.SetText(std::move(text));
+  return label;
+}
+
+Label& Text(Node& parent, Vec2 at, Vec2 box, const Lettering& lettering, const std::string& captionId) {
+  auto& label = FreeText(parent, at, lettering);
+  label.overflow = Overflow::Shrink;
+  label.size = box;
+  label.SetCaption(captionId);
+  return label;
+}
+
+}  // namespace palvoro::kit
