@@ -22,11 +22,13 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Gives a target every .cpp below the named folders, the source root as include path and the common headers.
+# Gives a target every .cpp below the named folders but main.cpp, the source root as include path and the
+# common headers.
 function(palvoro_sources target)
   list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/)
   list(TRANSFORM ARGN APPEND /*.cpp)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   target_sources(${target} PRIVATE ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_precompile_headers(${target} PRIVATE

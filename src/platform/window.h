@@ -17,8 +17,8 @@ class Window {
   struct Options {
     std::string title;
     std::filesystem::path icon;
-    Vec2 shape;
-    bool fitDesktop = true;  // otherwise `shape` is the size in pixels
+    Vec2 shape;                // of the picture, for the whole run
+    std::optional<Vec2> size;  // of the window at first; without one it fits the desktop
   };
 
   // Opens the window and gives the device its real clock, canvas, text, sound, desktop and locale. The device

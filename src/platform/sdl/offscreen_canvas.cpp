@@ -45,7 +45,7 @@ class OffscreenCanvas final : public Canvas {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     try {
-      canvas = std::make_unique<SdlCanvas>("", size);
+      canvas = std::make_unique<SdlCanvas>("", size, size);
     } catch (const DeviceError& error) {
       LogError(error.what());
     }

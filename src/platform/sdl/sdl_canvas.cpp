@@ -60,13 +60,13 @@ Vec2 OutputSize(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(const std::string& title, Vec2 shape) : shape(shape) {
+SdlCanvas::SdlCanvas(const std::string& title, Vec2 size, Vec2 shape) : shape(shape) {
   if (!video.started) throw DeviceError(fmt::format("There is no display to play on ({}).", SDL_GetError()));
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   window.reset(SDL_CreateWindow(
-      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(shape.x), Round(shape.y),
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(size.x), Round(size.y),
       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window) {
     renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>(

@@ -12,7 +12,7 @@ namespace palvoro::platform {
 class SdlCanvas final : public Canvas {
  public:
   // The window starts hidden. Throws a DeviceError when there is nothing to draw on.
-  SdlCanvas(const std::string& title, Vec2 shape);
+  SdlCanvas(const std::string& title, Vec2 size, Vec2 shape);
 
   Vec2 Size() const override;
   std::shared_ptr<Texture> CreateTexture(const Image& image) override;

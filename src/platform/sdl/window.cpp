@@ -57,12 +57,10 @@ bool FellBackOffscreen() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
-void FitDesktop(SDL_Window* window, Vec2 shape) {
+Vec2 SizeThatFitsDesktop(Vec2 shape) {
   SDL_Rect desktop;
-  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &desktop) != 0) return;
-  const Vec2 size = shape * (kDesktopShare * std::min(desktop.w / shape.x, desktop.h / shape.y));
-  SDL_SetWindowSize(window, static_cast<int>(size.x), static_cast<int>(size.y));
-  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return shape;
+  return shape * (kDesktopShare * std::min(desktop.w / shape.x, desktop.h / shape.y));
 }
 
 std::optional<InputEvent> Translate(const SDL_WindowEvent& event) {
@@ -127,12 +125,12 @@ Window::Window(Device& device, const Options& options) {
 
   const SdlSubsystem video(SDL_INIT_VIDEO);
   if (video.started && FellBackOffscreen()) throw DeviceError("There is no display to play on.");
-  auto opened = std::make_unique<SdlCanvas>(options.title, options.shape);
+  const Vec2 size = options.size.value_or(SizeThatFitsDesktop(options.shape));
+  auto opened = std::make_unique<SdlCanvas>(options.title, size, options.shape);
   canvas = opened.get();
   device.canvas = std::move(opened);
 
   SDL_Window* window = canvas->Window();
-  if (options.fitDesktop) FitDesktop(window, options.shape);
   SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
   if (const Owned<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(options.icon.c_str())}) {
     SDL_SetWindowIcon(window, icon.get());

@@ -1,0 +1,90 @@
+// The game as players run it: a window, and frames in real time.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "engine/engine.h"
+#include "platform/data_folder.h"
+#include "platform/window.h"
+
+namespace palvoro {
+namespace {
+
+using Kind = platform::InputEvent::Kind;
+
+constexpr double kMinimisedWaitSeconds = 0.5;
+// Height over width of the screens that the interface is laid out for.
+constexpr float kSquattestShape = 1.3f;
+constexpr float kTallestShape = 2.25f;
+
+// A window of any other shape gets bars.
+Vec2 PictureShape(std::optional<Vec2> size) {
+  const bool suits = size && size->y >= size->x * kSquattestShape && size->y <= size->x * kTallestShape;
+  return suits ? *size : kUsualScreen;
+}
+
+void RunFrames(Engine& engine, platform::Window& window, platform::Device& device) {
+  double lastFrame = device.clock->RealSeconds();
+  double nextFrame = lastFrame;
+  while (!engine.QuitRequested()) {
+    for (const auto& event : window.TakeEvents(engine.Paused() ? kMinimisedWaitSeconds : 0)) {
+      if (event.kind == Kind::Pause || event.kind == Kind::Resume)
+        device.audio->Suspend(event.kind == Kind::Pause);
+      engine.Handle(event);
+    }
+    const double now = device.clock->RealSeconds();
+    const double seconds = now - std::exchange(lastFrame, now);
+    if (engine.Paused() || engine.QuitRequested()) continue;
+    engine.Step(static_cast<float>(seconds), true);
+
+    // An unchanged picture is not shown again, so waiting for the display cannot be what sets the pace.
+    const double period = std::max(window.RefreshSeconds(), 1.0 / std::max(1, engine.TargetFrameRate()));
+    nextFrame = std::max(nextFrame + period, now);
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - device.clock->RealSeconds()));
+  }
+}
+
+void Play(const LaunchOptions& options) {
+  platform::Paths paths = platform::Paths::ForUser();
+  if (!options.dataDir.empty()) {
+    paths.data = std::filesystem::absolute(options.dataDir);
+    paths.cache = paths.data / "cache";
+  }
+  platform::Settings settings;
+  settings.OverlayFile(paths.assets / "settings.json");
+  if (!options.settingsFile.empty()) settings.OverlayFile(options.settingsFile);
+
+  const platform::DataFolder folder(paths.data);
+  platform::Device device{.paths = paths, .settings = settings, .preferences = folder.OpenPreferences()};
+  platform::Window window(device, {.title = "Palvoro",
+                                   .icon = device.paths.assets / "art/app_icon.png",
+                                   .shape = PictureShape(options.size),
+                                   .size = options.size});
+  Engine engine(device, std::random_device()());
+  StartGame();
+  RunFrames(engine, window, device);
+}
+
+}  // namespace
+}  // namespace palvoro
+
+int main(int argc, char** argv) {
+  // A write that cannot be made should fail and be reported, not end the game.
+  for (int ignored : {SIGPIPE, SIGXFSZ}) std::signal(ignored, SIG_IGN);
+
+  CLI::App app("Palvoro, a word puzzle of falling letters.", "palvoro");
+  palvoro::LaunchOptions options;
+  if (const auto status = palvoro::ParseCommandLine(app, argc, argv, options)) return *status;
+  try {
+    palvoro::Play(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "palvoro: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,108 @@
+// The fixture for tests that play the real game, as a player would, through the headless driver.
+//
+//   TEST_F(Scenario, TheShopOpens) {
+//     StartInLobby(30, [] { Player().AddItemType(E_ItemType::Gold, 500, false, false); });
+//     Tap("OnClickShop");
+//     WaitForScreen("Shop");
+//   }
+//
+// Whatever waits does so in game time and, if it waits in vain, ends the test with a description of the
+// screen. A test also fails if the game asked for a picture, sound, caption or the like that does not exist.
+// Between steps the game's managers may be read and called directly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/probe.h"
+#include "driver/driver.h"
+#include "player/player_enums.h"
+#include "support/test_device.h"
+
+namespace palvoro {
+
+class Scenario : public testing::Test {
+ protected:
+  static constexpr double kPatienceSeconds = 20;
+
+  Scenario();
+  ~Scenario() override;
+
+  // ---- Starting and stopping. Set `options` and the settings first.
+
+  // Overlays the default settings with this JSON object from the next start on.
+  void UseSettings(std::string_view json);
+  // On whatever the data folder holds; at first, nothing.
+  void Start();
+  // As a player who has agreed to the terms, been through the prologue and every tutorial, and is about to
+  // play `stage`. `prepare` may change the save further, through the managers. Ends in the lobby, with the
+  // popups that greeted the player closed.
+  void StartInLobby(int stage = 1, const std::function<void()>& prepare = {},
+                    E_PuzzleLanguage language = E_PuzzleLanguage::English);
+  // Only writes that save, for a test that wants to watch the next Start.
+  void PrepareSave(int stage = 1, const std::function<void()>& prepare = {},
+                   E_PuzzleLanguage language = E_PuzzleLanguage::English);
+  // The clock goes on from where it stood, so `options.now += 24h` before the next Start is a day away.
+  void Quit();
+  void Kill();
+  void Restart();
+  // Minimises the game for this long.
+  void StayAway(double seconds);
+
+  // ---- Waiting
+
+  void Wait(double seconds) { Game().Wait(seconds); }
+  void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition",
+                 double seconds = kPatienceSeconds);
+  // By the name of the E_CurrentUI member.
+  void WaitForScreen(std::string_view screen);
+  // Popups and labels are found by any part of their template name or text.
+  void WaitForPopup(std::string_view popup);
+  void WaitForPopupToClose(std::string_view popup);
+  void WaitForLabel(std::string_view text);
+
+  // ---- Looking
+
+  bool HasPopup(std::string_view popup) const;
+  bool HasLabel(std::string_view text) const;
+  bool HasButton(std::string_view action) const;
+  // Since the start of this run of the game.
+  const std::vector<std::string>& Sounds();
+  const std::vector<probe::Event>& Events();
+  void ExpectNoOverflow() const;
+  // Writes NAME.png into the folder that PALVORO_SHOTS names; without that variable it costs nothing.
+  void Shot(std::string_view name);
+  std::string DescribeScreen() const;
+
+  // ---- Playing. A tap waits until its target can be reached and has come to rest.
+
+  // By the name of the button's operation; `index` counts such buttons in reading order.
+  void Tap(std::string_view action, size_t index = 0);
+  // The topmost label with exactly this text.
+  void TapLabel(std::string_view text);
+  void Back() { Game().Back(); }
+  // Presses the back key until no popup is left.
+  void ClosePopups();
+
+  probe::Board WaitForBoard();
+  // Waits until the board is ready and spells the word in a straight line.
+  void DragWord(std::string_view word);
+  // Drags one answer that can be found now, and returns it.
+  std::string DragAnAnswer();
+  // Drags answers until none is left; what follows the last is the test's to wait for.
+  void ClearStage();
+
+  Driver& Game() { return driver.value(); }
+
+  DriverOptions options;
+
+ private:
+  void TapAtRest(const std::function<std::optional<Vec2>()>& find, const std::string& what);
+
+  std::optional<Driver> driver;
+  std::vector<std::string> sounds;
+  std::vector<probe::Event> events;
+};
+
+}  // namespace palvoro
