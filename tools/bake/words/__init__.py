@@ -3,7 +3,7 @@
 from pathlib import Path
 
 from ..jobs import BakeError, Job
-from . import captions, checks, dictionary, lexicon, sheets
+from . import captions, checks, dictionary, lexicon, pacing, sheets
 from .sources import LANGUAGES, WORDS, read_language, read_layouts
 
 
@@ -26,7 +26,8 @@ def bake(out):
 
 
 def jobs(out):
-    sources = sorted([*WORDS.rglob("*.txt"), *Path(__file__).parent.glob("*.py")])
+    sources = sorted([*WORDS.rglob("*.txt"), *Path(__file__).parent.glob("*.py"),
+                      pacing.THEME_SHEET, *pacing.SKIN_SHEETS])
     outputs = [out / "stages/en/1StageFile.csv", out / "story/en/1StageFile.csv", out / "captions/words.txt",
                out / "tables/KX_DT_Bonus.words.txt", out / "dictionary/en.tsv"]
     yield Job("words", bake, (out,), sources, outputs)

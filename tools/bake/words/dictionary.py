@@ -72,14 +72,15 @@ def _counterparts(french_words, english, wordnet):
 
 def compile_glossary(lexicons):
     wordnet = WordNet(lexicons["en"].blocked)
-    english = _own_english()
+    own = _own_english()
+    english = dict(own)
 
     def define(words):
         for word in set(words) - english.keys():
             if entry := wordnet.look_up(word):
-                english[word] = own.get(entry.head, entry) if word.endswith("s") else entry
+                ours = own.get(entry.head)  # "mice" shares our definition of "mouse"
+                english[word] = ours if ours and ours.part == entry.part else entry
 
-    own = dict(english)  # a plural shares our definition of its singular
     define(lexicons["en"].words)
     counterparts = _counterparts(lexicons["fr"].words, english, wordnet)
     define(counterparts.values())
@@ -92,5 +93,5 @@ def _line(word, region, entry):
 
 def write(out, glossary):
     write_lines(out / "dictionary/en.tsv", sorted(_line(word, "en", entry) for word, entry in glossary.english.items()))
-    write_lines(out / "dictionary/kr.tsv", sorted(_line(word, region, entry) for word, entries in glossary.korean.items()
-                                                  for region, entry in entries.items()))
+    korean = (_line(word, *regional) for word, entries in glossary.korean.items() for regional in entries.items())
+    write_lines(out / "dictionary/kr.tsv", sorted(korean))

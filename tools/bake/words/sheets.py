@@ -42,7 +42,7 @@ def _placed(sections):
 
 
 def _group_row(group):
-    return {"gidx": group, "group_icon": f"flag_{group:02}", "bg": f"bg_{pacing.theme_at(group * pacing.GROUP_SIZE)}",
+    return {"gidx": group, "group_icon": f"flag_{group:02}", "bg": pacing.background_at(group * pacing.GROUP_SIZE),
             "rwd_type": pacing.GOLD, "rwd_value": pacing.GROUP_GOLD, "caption_group": captions.place_id(group),
             **GROUP_COLORS}
 
@@ -50,7 +50,8 @@ def _group_row(group):
 def _stage_rows(language):
     for number, (group, place, stage) in enumerate(_placed(language.groups), 1):
         travel = language.travel[group - 1]
-        yield {"gidx": group, "sub_order_idx": place, "theme_gidx": group, "theme_order_idx": place, "photo_gidx": group,
+        yield {"gidx": group, "sub_order_idx": place, "theme_gidx": group, "theme_order_idx": place,
+               "photo_gidx": group,
                "chapter_title": travel.title if place == 1 else "0",
                "chapter_caption": captions.title_id(group) if place == 1 else "0",
                "question": captions.topic_id(language.code, number),
@@ -108,6 +109,7 @@ def write_daily(out, languages, layouts):
 
 
 def write_bonus(out, lexicons, counterparts):
-    write_lines(out / "tables/KX_DT_Bonus.words.txt", sorted(map(str.upper, lexicons["en"].words | lexicons["kr"].words)))
+    write_lines(out / "tables/KX_DT_Bonus.words.txt",
+                sorted(map(str.upper, lexicons["en"].words | lexicons["kr"].words)))
     write_lines(out / "tables/DT_KX_BonusFR.words.txt",
                 sorted(f"{word.upper()}\t{counterparts.get(word, '')}".rstrip() for word in lexicons["fr"].words))

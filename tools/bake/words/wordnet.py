@@ -19,7 +19,8 @@ ENDINGS = {
     "adj": [("er", "e"), ("er", ""), ("est", "e"), ("est", "")],
     "adv": [],
 }
-UNFIT = re.compile(r"\b(offensive|obscen|vulgar|derogatory|disparaging|slur|slang|sexual|street name|prostitut|copulat)")
+UNFIT = re.compile(r"\b(offensive|obscen|vulgar|derogatory|disparaging|slur|slang"
+                   r"|sexual|street name|prostitut|copulat)")
 
 
 @dataclass

@@ -1,0 +1,66 @@
+"""The shipped words keep the rules, and the checks that say so do catch a word that breaks them."""
+
+import unittest
+
+from tools.bake.jobs import BakeError
+from tools.bake.words import checks, dictionary, lexicon, pacing, sources
+
+
+def stage(words, line=1):
+    return sources.Stage(f"stages.txt:{line}", words.split(), "Topic", None)
+
+
+class WordsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.languages = {code: sources.read_language(code) for code in sources.LANGUAGES}
+        cls.lexicons = {code: lexicon.load(code) for code in sources.LANGUAGES}
+        cls.glossary = dictionary.compile_glossary(cls.lexicons)
+
+    def test_the_shipped_words_keep_every_rule(self):
+        faults = checks.find_faults(self.languages, self.lexicons, sources.read_layouts(), self.glossary)
+        self.assertEqual(list(faults), [])
+        for code in ("en", "fr"):
+            self.assertEqual(len(self.languages[code].groups), pacing.DESTINATIONS)
+
+    def test_an_unfit_answer_is_named_with_its_line(self):
+        for word, fault in [("ox", "too short"), ("damned", "blocked"), ("zzyzx", "not in the word list"),
+                            ("whereas", "no definition")]:
+            with self.subTest(word):
+                (message,) = checks.check_word("stages.txt:7", word, "en", self.lexicons["en"], self.glossary)
+                self.assertRegex(message, f"^stages.txt:7: '{word}' .*{fault}")
+
+    def test_an_answer_may_not_hide_in_another(self):
+        for words in ("rain train sun", "bus subway car", "cat cat dog"):
+            with self.subTest(words):
+                self.assertIn("can be read in", next(checks.check_board(stage(words))))
+
+    def test_an_answer_rests_for_thirty_stages(self):
+        def faults(stages_between):
+            fillers = [stage(f"filler{number}") for number in range(stages_between)]
+            return list(checks.check_sequence([stage("cat dog"), *fillers, stage("cat cow", line=99)]))
+
+        self.assertEqual(faults(29), ["stages.txt:99: 'cat' was an answer only 30 stages ago"])
+        self.assertEqual(faults(30), [])
+
+    def test_a_malformed_line_is_named(self):
+        with self.assertRaisesRegex(BakeError, "^stages.txt:3: expected"):
+            sources.parse_stage(sources.Line("stages.txt:3", "cat dog fish"))
+
+    def test_a_story_line_numbers_its_answers_from_zero(self):
+        line = sources.parse_story_line(sources.Line("story.txt:1", "Z: [Shall] we go [home]?"))
+        self.assertEqual((line.speaker, line.answers), (1, ["shall", "home"]))
+        self.assertEqual((line.sentence, line.template), ("Shall we go home?", "{0} we go {1}?"))
+
+    def test_ordinary_words_count_as_bonus_words(self):
+        for code, words in {"en": "colour spices walked", "fr": "été mangeons pédale", "kr": "학교 아이"}.items():
+            self.assertEqual(set(words.split()) - self.lexicons[code].words, set())
+
+    def test_a_form_of_a_word_is_defined_by_its_head_word(self):
+        for form, head in [("mice", "mouse"), ("happier", "happy"), ("cherries", "cherry")]:
+            self.assertEqual(self.glossary.english[form], self.glossary.english[head])
+        self.assertEqual(self.glossary.counterparts["chevaux"], "horse")
+
+
+if __name__ == "__main__":
+    unittest.main()
