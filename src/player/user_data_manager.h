@@ -1,5 +1,5 @@
 // The player's progress in the current puzzle language, and the one door through which screens read and
-// change anything the player owns. Each section below has a file of its own in player/user/.
+// change anything the player owns. The sections below have their files in player/user/.
 //
 // A change stays in memory until the next SaveUserData, unless its comment says that it saves; gold, hints
 // and switches belong to SharedDataManager, which saves at once. Lists and maps that are handed out are the
@@ -15,11 +15,11 @@ namespace palvoro {
 namespace DataTable::Skin::SkinDataTable {
 struct Data;
 }
+using SkinRow = DataTable::Skin::SkinDataTable::Data;
+struct StoredContainer;
 
 class UserDataManager {
  public:
-  using SkinRow = DataTable::Skin::SkinDataTable::Data;
-
   static UserDataManager& Instance();
 
   // These last for one run and are never saved.
@@ -415,7 +415,10 @@ class UserDataManager {
   UserData& Edit();
 
   void MakeCurrent(UserData record, const std::string& languageName);
-  void LoadOrCreate(TotalUserData stored);
+  // Makes the chosen language's stored record the current one, if it has one.
+  bool TakeUpRecord(const StoredContainer& stored);
+  StoredContainer ReadMigratedContainer();
+  // Writes the record under its own language, on this device only.
   bool StoreCurrentRecord();
   const SkinRow* WornSkinRow(E_SkinState kind);
   UserData::PetRewardData* CurrentPet();

@@ -55,8 +55,10 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
   *this = AddDays(day - 1.0).AddSeconds(hour * 3600.0 + minute * 60.0 + second);
 }
 
-DateTime DateTime::FromUnixSeconds(double seconds) {
-  DateTime time = DateTime(1970, 1, 1).AddSeconds(seconds);
+DateTime DateTime::FromUtc(platform::UtcTime utc) {
+  const auto milliseconds = utc.time_since_epoch().count();
+  DateTime time =
+      DateTime(1970, 1, 1).AddSeconds(milliseconds / 1000).AddSeconds(milliseconds % 1000 / 1000.0);
   time.zoneMinutes = 0;
   return time;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
+
 namespace palvoro {
 
 class DateTime {
@@ -15,7 +17,7 @@ class DateTime {
   // The minimum date, 0001-01-01, which records use for "never".
   constexpr DateTime() = default;
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-  static DateTime FromUnixSeconds(double seconds);
+  static DateTime FromUtc(platform::UtcTime utc);
 
   // "2026-03-07T05:00:00.25Z": the fraction and the zone ("Z" or an offset) are optional, and survive.
   static std::optional<DateTime> ParseIso(std::string_view text);

@@ -4,10 +4,9 @@
 #pragma once
 
 #include "core/time/date_time.h"
+#include "engine/scene/routine.h"
 
 namespace palvoro {
-
-class Routine;
 
 class TimeUtils {
  public:

@@ -21,7 +21,7 @@ TEST(DateTime, RejectsImpossibleTexts) {
 TEST(DateTime, KnowsTheCalendar) {
   const DateTime saturday = DateTime::ParseIso("2026-03-07T05:04:03Z").value();
   EXPECT_EQ(saturday, DateTime(2026, 3, 7, 5, 4, 3));
-  EXPECT_EQ(saturday, DateTime::FromUnixSeconds(1772859843));
+  EXPECT_EQ(saturday, DateTime::FromUtc(platform::UtcTime(std::chrono::seconds(1772859843))));
   EXPECT_EQ(saturday.DayOfWeek(), 6);
   EXPECT_EQ(saturday.AddDays(-7).ToIso(), "2026-02-28T05:04:03Z");
   EXPECT_EQ(saturday.SecondsSince(saturday.Date()), 5 * 3600 + 4 * 60 + 3);
