@@ -3,21 +3,18 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "core/tables/table_folder.h"
 #include "engine/scene/singleton.h"
-#include "player/player_enums.h"
 
 namespace palvoro {
 
 template <class Table>
 struct TableSlot {
   Table table;
-  std::string name = "that was never loaded";
+  std::string name;
   bool needsWarning = true;
 };
 
@@ -35,11 +32,5 @@ const Table& Loaded() {
 // them.
 inline constexpr std::array kPuzzleSuffixes = {"_en", "_kr", "_fr"};
 int PuzzleCopy();
-
-E_PuzzleLanguage CurrentPuzzleLanguage();
-int CurrentThemeIndex();
-int PlayersLastStage();
-// The remote setting of that name, when there is one and it is a whole number.
-std::optional<int> RemoteNumber(std::string_view name);
 
 }  // namespace palvoro
