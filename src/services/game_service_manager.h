@@ -1,6 +1,15 @@
-// The device's game services: remote settings, notifications, achievements and leaderboards.
+// The game's door to the device's services: remote settings, notifications, the store page, sharing, profile
+// pictures, achievements and leaderboards. It lasts as long as the game, so the other services run their
+// routines on it too.
 #pragma once
 
+#include <map>
+#include <set>
+
+#include "core/events/game_event_type.h"
+#include "core/tables/guidance_tables.h"
+#include "core/tables/progress_tables.h"
+#include "engine/draw/picture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/singleton.h"
 #include "services/remote/version_check.h"
@@ -9,13 +18,73 @@ namespace palvoro {
 
 class GameServiceManager : public Component, public Singleton<GameServiceManager> {
  public:
-  // The remote settings; empty until some have been decoded.
-  static std::optional<VersionCheck>& version() { return PerRun<std::optional<VersionCheck>>(); }
-
+  // Harmless twice.
   void Init();
+
+  // ---- Remote settings
+
+  // Empty until some have been decoded. Read it afresh each time: a reply may replace it in any frame.
+  static std::optional<VersionCheck>& version() { return PerRun<std::optional<VersionCheck>>(); }
+  // A remote number, as in RemoteInt(&VersionCheck::mission_time, 8).
+  static int RemoteInt(std::string VersionCheck::*field, int fallback);
+  // Whether a newer version of the game has been published.
+  static bool BuildVersionCheck();
+  void StartFetchRemoteConfig();
+
+  // ---- Notifications, rating and sharing
+
+  // Schedules the reminders, once a run, or cancels them if they are switched off.
   void Init_NotificationManager();
-  void UpdateLeaderBoardScore(const std::string& type, int score);
+  void CancelAllNotifications();
+  void ScheduleNotification(const PushRow& row);
+  void ScheduleNotification(int seconds, const std::string& title, const std::string& desc, int id);
+
+  // Each tells whether it opened a question.
+  bool CheckService_AskRating(int stage);
+  bool CheckService_AskPush(int stage);
+  void RequestStoreReview();
+  void GoStore();
+
+  void SendScreenShot(const platform::Image& picture);
+  // Shares the words that invite a friend to the game.
+  void SendInvitation();
+
+  // ---- Profile pictures, kept on disk for the day
+
+  // Sends the event, with the name, once the picture is there: at once if it was fetched earlier today.
+  void UpdateTextureProfile(GameEventType callEventType, const std::string& url, const std::string& name);
+  // None until then.
+  PictureRef GetProfileTexture(const std::string& name) const;
+  void ClearProfile() { profileTexture.clear(); }
+
+  // ---- Achievements and leaderboards. No platform offers them to this build, so both flags stay false.
+
+  bool isAndroid = false;
+  bool isIOS = false;
+
+  void SocialLogin(std::function<void(bool success)> onAnswer = {});
+  void SocialLogout() const;
+  bool IsSocialLoginOn() const;
+  void ShowAchievementsUI() const;
+  void ShowLeaderboardUI() const;
   void CheckAchievement(const std::string& type, int value);
+  void UpdateLeaderBoardScore(const std::string& type, int score);
+
+ private:
+  Routine GetServerData();
+
+  Routine DownLoadPicture(std::string url, std::filesystem::path file, std::string name,
+                          GameEventType callEventType);
+  bool CreateProfileTexture(const std::string& name, std::string_view bytes);
+
+  void Init_SocialAPI();
+  Routine ReportProgress(AchievementRow row, int progress);
+  void ReportScore(const std::string& id, int score) const;
+
+  bool FirstCall = false;
+  bool notiManagerInitDone = false;
+  std::map<std::string, PictureRef> profileTexture;
+  std::set<std::string> saveTexture;  // the names being downloaded
 };
 
 }  // namespace palvoro

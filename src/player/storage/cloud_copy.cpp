@@ -32,7 +32,7 @@ bool CloudCopiesWanted() {
 }
 
 void UploadCloudCopy(const std::string& child, const std::string& text) {
-  const std::string userId = FacebookManager::UserId();
+  const std::string userId = FacebookManager::getFBId();
   if (IsOnePathSegment(userId))
     FirebaseManager::SaveToDB(text, userId, child);
   else if (!userId.empty())

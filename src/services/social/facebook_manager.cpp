@@ -11,7 +11,7 @@ bool FacebookManager::IsFBLoggedin() {
   return false;
 }
 
-std::string FacebookManager::UserId() {
+std::string FacebookManager::getFBId() {
   // TODO
   return {};
 }

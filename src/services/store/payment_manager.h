@@ -1,5 +1,7 @@
-// Buys the shop's products and grants them.
+// Buys the shop's products from the store, grants what has been paid for and reports each sale.
 #pragma once
+
+#include <map>
 
 #include "engine/scene/node.h"
 #include "engine/scene/singleton.h"
@@ -8,7 +10,25 @@ namespace palvoro {
 
 class PaymentManager : public Component, public Singleton<PaymentManager> {
  public:
+  bool InitializeCompleted = false;  // the catalogue is ready
+  bool purchasedSuccess = false;     // a product was granted; whoever reads it clears it
+
+  // Harmless twice.
   void InitPurchase();
+  // Returns at once. If the store reports the product paid it is granted, and InAppPurchaseDone is sent.
+  void BuyProductID(const std::string& marketProductId);
+  // Such as "USD 0.99", by the product's table index; "0" while no price is known.
+  std::string GetPriceString(int tableIndex) const;
+  // No store of this build keeps earlier purchases, so it only logs.
+  void RestorePurchase() const;
+
+ private:
+  Routine PrepareCatalogue();
+  Routine Buy(std::string marketProductId);
+
+  std::map<std::string, std::string> priceList;  // by market product id
+  bool catalogueRequested = false;
+  bool buying = false;
 };
 
 }  // namespace palvoro
