@@ -3,6 +3,7 @@
 import re
 import struct
 from dataclasses import dataclass, field
+from itertools import cycle, islice
 
 from .jobs import BakeError
 from .tables import lines_of
@@ -20,6 +21,7 @@ DRUM_CHANNEL = 9
 TICKS = 480  # a beat
 BEND_RANGE = 12  # semitones
 BEND_STEPS = 24
+SLIDE_CHANNELS = 4  # a slide bends its whole channel, and would drag along the notes that still ring there
 ON_BEAT, OFF_BEAT = 96, 84  # velocities
 
 
@@ -130,21 +132,22 @@ def _notes(sound, part):
             yield start + i * part.step, held * part.step, step
 
 
-def _events(sound, part, channel):
-    """Yields (beat, MIDI message)."""
-    yield 0, [0xC0 | channel, INSTRUMENTS[part.instrument]]
+def _events(sound, part, channels):
+    """Yields (beat, MIDI message). The notes take turns on the channels."""
     controls = [(7, part.volume), (10, 64 + part.pan), (91, sound.room), (101, 0), (100, 0), (6, BEND_RANGE)]
-    for control, value in controls:
-        yield 0, [0xB0 | channel, control, round(value)]
+    for channel in channels:
+        yield 0, [0xC0 | channel, INSTRUMENTS[part.instrument]]
+        yield from ((0, [0xB0 | channel, control, round(value)]) for control, value in controls)
 
     def key(name, beat):
-        return (sound.chords[int(beat // sound.bar)][int(name) - 1] if name.isdigit() else pitch(name)) + round(part.transpose)
+        written = sound.chords[int(beat // sound.bar)][int(name) - 1] if name.isdigit() else pitch(name)
+        return written + round(part.transpose)
 
     def bend(semitones):
         value = max(0, min(16383, round(8192 + 8192 * semitones / BEND_RANGE)))
         return [0xE0 | channel, value & 0x7F, value >> 7]
 
-    for beat, length, step in _notes(sound, part):
+    for (beat, length, step), channel in zip(_notes(sound, part), cycle(channels)):
         names, _, target = step.partition("~")
         keys = [key(name, beat) for name in names.split("+")]
         yield beat, bend(0)
@@ -165,8 +168,13 @@ def _variable_length(number):
 def midi_of(sound, seconds):
     """The sound's parts as a MIDI file of at least this length."""
     events = [(0, [0xFF, 0x51, 3, *round(60e6 / sound.tempo).to_bytes(3, "big")])]
-    for index, part in enumerate(sound.parts):
-        events += _events(sound, part, DRUM_CHANNEL if part.instrument == "drums" else index + (index >= DRUM_CHANNEL))
+    free = (channel for channel in range(16) if channel != DRUM_CHANNEL)
+    for part in sound.parts:
+        wanted = SLIDE_CHANNELS if any("~" in step for step in part.steps) else 1
+        channels = [DRUM_CHANNEL] if part.instrument == "drums" else list(islice(free, wanted))
+        if not channels:
+            raise BakeError("it has too many parts")
+        events += _events(sound, part, channels)
     events.sort(key=lambda event: event[0])
     events.append((max(events[-1][0], seconds * sound.tempo / 60), [0xFF, 0x2F, 0]))
     track, now = [], 0
