@@ -51,6 +51,12 @@ TEST(SdlAudio, ChannelsAreIndependentAndASuspensionUndoesNoPause) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(channels[i]->IsPlaying(), i > 1) << i;
   channels[0]->Resume();
   EXPECT_TRUE(channels[0]->IsPlaying());
+
+  const auto music = LoadAudioClip(FindAssets() / "Sound/BGM/BGM_gameplay_2.ogg");
+  EXPECT_NEAR(music->seconds, 90, 30);
+  channels[1]->Play(music, 1, true);
+  channels[0]->Stop();
+  EXPECT_TRUE(channels[1]->IsPlaying()) << "long clips are streamed, apart from the other channels";
 }
 
 }  // namespace

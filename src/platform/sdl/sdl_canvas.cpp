@@ -8,6 +8,11 @@
 #include "platform/error.h"
 #include "platform/log.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is unloaded, what it holds for good looks like a leak of ours.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace palvoro::platform {
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 
 #include "platform/error.h"
 #include "platform/null/null_audio.h"
