@@ -32,7 +32,7 @@ TEST(LetterGrid, HolesCloseToTheRightFirstAndThenToEitherSideInTurn) {
 
 TEST(LetterGrid, ALayoutOfOtherLettersIsRefused) {
   LetterGrid grid(TilesOf({"AB"}));
-  for (const char* layout : {"AC", "A", "BAA"}) EXPECT_FALSE(grid.Rearrange(TilesOf({layout}))) << layout;
+  for (const char* layout : {"AC", "BAA"}) EXPECT_FALSE(grid.Rearrange(TilesOf({layout}))) << layout;
   EXPECT_THAT(Draw(grid.Tiles(), 2, 1), ElementsAre("AB"));
 }
 

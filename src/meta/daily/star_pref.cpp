@@ -2,7 +2,7 @@
 
 namespace palvoro {
 
-void QFStarPref::StartDoTween(Node&, Node&) {
+void QFStarPref::StartFlight(Node&, Node&) {
   // TODO
 }
 

@@ -9,7 +9,7 @@ class QFStarPref : public Component {
  public:
   bool isLast = false;
 
-  void StartDoTween(Node& start, Node& destination);
+  void StartFlight(Node& start, Node& destination);
 };
 
 }  // namespace palvoro

@@ -63,9 +63,12 @@ bool LetterGrid::Rearrange(std::vector<BoardChar> layout) {
   for (BoardChar& tile : moved) {
     if (!IsOnBoard(tile)) continue;
     const auto cell = std::ranges::find(layout, tile.alphabet, &BoardChar::alphabet);
-    if (cell == layout.end()) return false;
-    tile = *cell;
-    layout.erase(cell);
+    if (cell == layout.end()) {
+      tile.xPos = tile.yPos = -1;
+    } else {
+      tile = *cell;
+      layout.erase(cell);
+    }
   }
   if (!layout.empty()) return false;
   tiles = std::move(moved);

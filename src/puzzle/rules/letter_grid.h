@@ -35,8 +35,8 @@ class LetterGrid {
   std::vector<int> Remove(Run run);
   // Closes the holes between columns: the first time by sliding to the right, then to either side in turn.
   std::vector<ColumnMove> CloseColumns();
-  // Moves every tile to a cell of the new layout that has its letter. If the layout does not hold exactly the
-  // board's letters, nothing moves and the result is false.
+  // Moves every tile to a cell of the new layout that has its letter; one that finds none leaves the board.
+  // If the layout needs a letter that the board lacks, nothing moves and the result is false.
   bool Rearrange(std::vector<BoardChar> layout);
 
  private:
