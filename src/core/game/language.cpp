@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/util/util.h"
 #include "engine/base/strings.h"
+#include "engine/runtime.h"
+#include "platform/device.h"
 
 namespace palvoro {
 namespace {
@@ -50,6 +53,12 @@ std::string LanguageCode(E_Language language) {
   return std::string(info ? info->code : "EN");
 }
 
+std::string LanguageTag(E_Language language) {
+  if (language == CH_TRADITIONAL) return "zh-TW";
+  const LanguageInfo* info = Find(language);
+  return std::string(info ? info->locale : "en");
+}
+
 E_Language LanguageOfLocale(std::string_view locale) {
   const std::string name = ToLower(locale.substr(0, locale.find_first_of(".@")));
   const auto tags = Split(ReplaceAll(name, "-", "_"), '_');
@@ -59,6 +68,11 @@ E_Language LanguageOfLocale(std::string_view locale) {
 
   const auto found = std::ranges::find(kLanguages, tags[0], &LanguageInfo::locale);
   return found == std::end(kLanguages) || found->language == ITALIAN ? EN : found->language;
+}
+
+E_Language InterfaceLanguage() {
+  const auto chosen = static_cast<E_Language>(QFUtil::GetPlayerPrefs_Integer(E_PlayerPrefsKeys::Language, 0));
+  return Find(chosen) ? chosen : LanguageOfLocale(Device().locale);
 }
 
 }  // namespace palvoro

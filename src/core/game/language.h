@@ -15,6 +15,8 @@ NAMED_ENUM(E_Language, None, EN, KR, CH_SIMPLELIFIED, CH_TRADITIONAL, JAPANESE, 
 std::string Description(E_Language language);
 // Two capitals, such as "KR"; "EN" for anything that is no language.
 std::string LanguageCode(E_Language language);
+// The standard tag, such as "ko", by which text is shaped.
+std::string LanguageTag(E_Language language);
 // The interface language for a locale such as "fr_FR.UTF-8". Italian is only ever chosen by hand.
 E_Language LanguageOfLocale(std::string_view locale);
 

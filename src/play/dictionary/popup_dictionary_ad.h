@@ -1,0 +1,14 @@
+// The dictionary panel of the play screen.
+#pragma once
+
+#include "core/popup/popup.h"
+
+namespace palvoro {
+
+class QFPopupDictionaryAd : public QFCommonUIPopup {
+ public:
+  // Forgets the words that have been looked up, whose texts are in the interface language.
+  static void ClearWordCache() {}  // TODO
+};
+
+}  // namespace palvoro
