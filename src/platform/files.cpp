@@ -46,6 +46,11 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 bool WriteFile(const fs::path& file, std::string_view bytes) {
   std::error_code ignored;  // writing fails too, and says why
   fs::create_directories(file.parent_path(), ignored);
+  // The new file is moved over the old, which must never happen to a device such as /dev/null.
+  if (fs::is_other(file, ignored)) {
+    LogError(file.string() + " is not a file that can be replaced.");
+    return false;
+  }
   GError* error = nullptr;
   if (g_file_set_contents(file.c_str(), bytes.data(), std::ssize(bytes), &error)) return true;
   LogError(error->message);

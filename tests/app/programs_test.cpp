@@ -94,7 +94,7 @@ TEST_F(Programs, EachBadStartEndsWithAPlainMessage) {
 
 TEST_F(Programs, TheDriverAnswersEveryLineAndOutlivesBadOnes) {
   const std::vector<std::string> bad = {"",        "jump",          "tap 1", "wait nan",
-                                        "wait -1", "offline maybe", "\xFF",  "shot /"};
+                                        "wait -1", "offline maybe", "\xFF",  "shot data"};
   const auto lines = Split(Output("palvoro-drive --data-dir data --size 360x640; echo $?",
                                   Join(bad, "\n") + "\nwait 3\nui\nboard\nshot a b.png\nquit\nui\n"),
                            '\n');
