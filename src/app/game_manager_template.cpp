@@ -14,6 +14,7 @@
 #include "play/templates.h"
 #include "puzzle/logic/logic_manager.h"
 #include "puzzle/templates.h"
+#include "services/analytics/flurry_manager.h"
 #include "services/game_service_manager.h"
 #include "services/store/payment_manager.h"
 #include "services/templates.h"
@@ -35,6 +36,7 @@ void BuildGameManager(Node& root) {
   root.Add<LogicManager>();
   root.Add<GameServiceManager>();
   root.Add<PaymentManager>();
+  root.Add<FlurryManager>();
   root.Add<TutorialManager>();
   root.Add<QuestManager>();
 

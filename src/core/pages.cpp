@@ -1,6 +1,8 @@
 #include "core/pages.h"
 
 #include "core/game/language.h"
+#include "core/popup/popup_manager.h"
+#include "core/tables/caption_table.h"
 #include "engine/runtime.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -26,6 +28,11 @@ void OpenPage(Page page) {
     case Page::Privacy: return Open(settings.privacyUrl, settings.privacyUrlKo, "privacy.html");
     case Page::Support: return Open(settings.supportUrl, settings.supportUrlKo, "support.html");
   }
+}
+
+void OpenConfiguredPage(const std::string& address) {
+  if (address.empty()) return ShowNotice(Caption("page_missing"));
+  Device().desktop->OpenAddress(address);
 }
 
 }  // namespace palvoro

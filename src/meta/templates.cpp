@@ -1,9 +1,11 @@
 #include "meta/templates.h"
 
+#include "meta/coupon/popup_coupon.h"
+
 namespace palvoro {
 
-void RegisterMetaTemplates([[maybe_unused]] TemplateRegistry& registry) {
-  // TODO
+void RegisterMetaTemplates(TemplateRegistry& registry) {
+  registry.Add(E_PopupPrefab::QF_4021_0_Popup_Coupon, BuildCouponPopup);
 }
 
 }  // namespace palvoro

@@ -20,6 +20,8 @@ namespace palvoro::platform {
   SETTING(speechKey, Text)            \
   SETTING(couponUrl, Address)         \
   SETTING(purchaseReportUrl, Address) \
+  SETTING(purchaseReportAccept, Text) \
+  SETTING(analyticsKey, Text)         \
   SETTING(termsUrl, Address)          \
   SETTING(termsUrlKo, Address)        \
   SETTING(privacyUrl, Address)        \
@@ -27,6 +29,7 @@ namespace palvoro::platform {
   SETTING(supportUrl, Address)        \
   SETTING(supportUrlKo, Address)      \
   SETTING(storePageUrl, Address)      \
+  SETTING(photoPageUrl, Address)      \
   SETTING(assetServerUrl, Address)    \
   SETTING(adAppId, Text)              \
   SETTING(adPlacementId, Text)        \

@@ -78,13 +78,15 @@ class GameServiceManager : public Component, public Singleton<GameServiceManager
   bool CreateProfileTexture(const std::string& name, std::string_view bytes);
 
   void Init_SocialAPI();
-  Routine ReportProgress(AchievementRow row, int progress);
+  Routine Authenticate(std::function<void(bool success)> onAnswer);
+  void ReportProgress(const AchievementRow& row, int progress) const;
   void ReportScore(const std::string& id, int score) const;
 
   bool FirstCall = false;
   bool notiManagerInitDone = false;
+  bool authenticated = false;
   std::map<std::string, PictureRef> profileTexture;
-  std::set<std::string> saveTexture;  // the names being downloaded
+  std::set<std::string> saveTexture;  // the names being downloaded, or found to have no picture
 };
 
 }  // namespace palvoro

@@ -247,6 +247,13 @@ void Scenario::ClosePopups() {
   WaitUntil([] { return probe::Popups().empty(); }, "the back key to close the popups");
 }
 
+void Scenario::EnterProfile(const std::string& name) {
+  WaitUntil([&] { return HasButton("Dismiss"); }, "the profile form");
+  Game().Type(name);
+  Tap("OnClickSignIn");
+  Wait(kSettleSeconds);
+}
+
 probe::Board Scenario::WaitForBoard() {
   WaitUntil([] { return probe::CurrentBoard().ready; }, "the board to be ready");
   return probe::CurrentBoard();

@@ -84,6 +84,14 @@ class Scenario : public testing::Test {
   void Back() { Game().Back(); }
   // Presses the back key until no popup is left.
   void ClosePopups();
+  // Sits out the advertisement that is showing or about to, and closes it.
+  void WatchAdvertisement() { Tap("OnClickCloseAd"); }
+  // Leaves a rewarded one before its end.
+  void SkipAdvertisement() { Tap("OnClickSkipAd"); }
+  // Says yes to the practice store.
+  void ConfirmPurchase() { Tap("OnClickOneBtn"); }
+  // Fills in the profile form that is showing or about to, and waits for the cloud's answer.
+  void EnterProfile(const std::string& name);
 
   probe::Board WaitForBoard();
   // Waits until the board is ready and spells the word in a straight line.

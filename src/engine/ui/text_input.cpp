@@ -1,6 +1,7 @@
 #include "engine/ui/text_input.h"
 
 #include "engine/base/strings.h"
+#include "engine/runtime.h"
 #include "engine/scene/singleton.h"
 
 namespace palvoro {
@@ -33,11 +34,11 @@ void TextInput::Backspace() {
   SetValue(ToUtf8(letters.substr(0, letters.size() - 1)));
 }
 
-void TextInput::Animate(float seconds) {
+void TextInput::Animate(float) {
   constexpr float kCaretGap = 3;
   if (placeholder) placeholder->SetActive(Value().empty());
   if (!caret) return;
-  blinkTime = std::fmod(blinkTime + seconds, 1.0f);
+  blinkTime = std::fmod(blinkTime + Time::UnscaledDelta(), 1.0f);
   caret->SetActive(Focused() == this && blinkTime < 0.5f);
   caret->position.x = label->GetNode().position.x + label->PrintedBounds().max.x + kCaretGap;
 }

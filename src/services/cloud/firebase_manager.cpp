@@ -1,25 +1,157 @@
+// Signing in, and the cloud's copy of the save. One rule guards that copy: this device uploads only for the
+// user whose progress it is known to hold.
 #include "services/cloud/firebase_manager.h"
 
-namespace palvoro {
+#include "core/events/game_event_subject.h"
+#include "core/game/game_manager.h"
+#include "core/popup/popup_manager.h"
+#include "core/sound/play_sound.h"
+#include "core/tables/caption_table.h"
+#include "core/tables/tuning_tables.h"
+#include "core/util/util.h"
+#include "engine/runtime.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "player/storage/cloud_copy.h"
+#include "player/storage/save_text.h"
+#include "player/user_data_manager.h"
+#include "services/providers.h"
+#include "services/social/facebook_manager.h"
 
-void FirebaseManager::EarlyInit() {
-  // TODO
+namespace palvoro {
+namespace {
+
+struct OlderSave {
+  int version;
+  const char* child;
+};
+// Newest first.
+constexpr OlderSave kOlderSaves[] = {{9, "Version_9_Data"}, {8, "Version_8_Data"}, {0, "Data"}};
+
+Cloud::Path NodeOf(const std::string& userId) { return {"USERS", "FACEBOOK", userId}; }
+
+// Set from the start of a read until its save has been restored, so that it outlasts a failure or a kill.
+std::string UnreadKey(const std::string& userId) { return "CloudUnread_" + userId; }
+
+bool HoldsProgressOf(const std::string& userId) {
+  const platform::Preferences& preferences = *Device().preferences;
+  const auto lastUser = preferences.GetString(QFUtil::GetPlayerPrefKey(E_PlayerPrefsKeys::CurrentUserID));
+  return lastUser.value_or(userId) == userId && !preferences.Has(UnreadKey(userId));
 }
+
+// The JSON in one child of a node: empty when it is damaged, nothing when there is no such child.
+std::optional<std::string> JsonOf(const Cloud::Children& node, const std::string& child) {
+  const auto found = node.find(child);
+  return found == node.end() ? std::nullopt : std::optional(DecodeSaveText(found->second));
+}
+
+// False, with nothing applied, when the progress in the node is damaged.
+bool UpdateChild(const Cloud::Children& node) {
+  const auto progress = JsonOf(node, QFCommon::USER_DATA_VERSION_STR);
+  if (progress && !ParseContainer(*progress).intact) return false;
+
+  if (const auto shared = node.find("SharedData"); shared != node.end())
+    SharedDataManager::Instance().LoadJsonData(shared->second);
+  if (progress) return Player().LoadUserData(*progress);
+  for (const auto& [version, child] : kOlderSaves) {
+    if (const auto json = JsonOf(node, child)) {
+      Player().AdaptUserData(version, *json);
+      break;
+    }
+  }
+  return true;
+}
+
+void PayConnectReward() {
+  PlaySound(E_SESound::SE_all_12);
+  FirebaseManager::SendFireBaseLog(E_LogEventName::connect_fb, Player().LastStage());
+  Player().AddItemType(E_ItemType::Gold, DT_KX_Constraints::GetConstraints(Constraints::connect_reward_gold),
+                       false, true);
+}
+
+// Brings the user's save to this device, or tells the player why it could not.
+Task<bool> LoadToDB(std::string userId) {
+  Device().preferences->SetInt(UnreadKey(userId), 1);
+  const Cloud::Path path = NodeOf(userId);
+  const auto node = co_await Services().cloud->Read(path);
+  if (!node) {
+    LogWarning("LoadtoDB :: IsFaulted:True IsCanceledFalse");
+    ShowNotice(Caption("cloud_unreachable"));
+    co_return false;
+  }
+  if (node->empty()) {
+    PayConnectReward();
+  } else if (!UpdateChild(*node)) {
+    LogError("The progress in the cloud is damaged, and was left as it is.");
+    ShowNotice(Caption("cloud_save_damaged"));
+    co_return false;
+  }
+  Device().preferences->Remove(UnreadKey(userId));
+  co_return true;
+}
+
+Routine CoLogin(std::string accessToken, bool isDBLoad) {
+  std::optional<CloudUploadHold> hold(std::in_place);
+  Game().ShowLoading();
+  const auto user = co_await Services().cloud->SignIn(accessToken);
+  const bool reads = user && (isDBLoad || !HoldsProgressOf(user->id));
+  bool linked = user.has_value();
+  if (!user) LogWarning("The cloud refused the sign-in.");
+  if (reads) linked = co_await LoadToDB(user->id);
+  hold.reset();
+  Game().HideLoading();
+
+  if (linked) {
+    FacebookManager::SetUserProvicerData(user->id, user->displayName);
+    Player().SetAlreadyFbConnected(true);
+    LogDebug(fmt::format("Signed in as {} ({})", user->displayName, user->id));
+  } else {
+    // Nothing would be backed up, so the screens must not say "signed in".
+    FacebookManager::FBLogOut();
+  }
+  if (linked && reads) {
+    Player().SaveUserData();
+    SendGameEvent(GameEventType::UpdateLobbyUI);
+  }
+  SendGameEvent(GameEventType::UpdateFBStateUI);
+}
+
+Routine CoLogout() {
+  Game().ShowLoading();
+  co_await Until([] { return !FacebookManager::IsFBLoggedin(); });
+  Game().HideLoading();
+  SendGameEvent(GameEventType::UpdateFBStateUI);
+}
+
+Routine Upload(Cloud::Path path, std::string text) {
+  const bool arrived = co_await Services().cloud->Write(path, text);
+  LogDebug(fmt::format("SavetoDB : IsCompleted:true IsCanceled:false IsFaulted:{}", !arrived));
+}
+
+}  // namespace
+
+// A game that was killed in the middle of a sign-in has a login that uploads nothing.
+void FirebaseManager::EarlyInit() {
+  const auto user = Services().cloud->CurrentUser();
+  if (user && !HoldsProgressOf(user->id)) FacebookManager::FBLogOut();
+}
+
+void FirebaseManager::StartCoLogin(const std::string& accessToken, bool isDBLoad) {
+  if (!accessToken.empty()) StartServiceRoutine(CoLogin(accessToken, isDBLoad));
+}
+
+void FirebaseManager::SignOut() { StartServiceRoutine(CoLogout()); }
 
 void FirebaseManager::GetUserProvicerData() {
-  // TODO
+  const auto user = Services().cloud->CurrentUser();
+  if (user && HoldsProgressOf(user->id)) FacebookManager::SetUserProvicerData(user->id, user->displayName);
 }
 
-void FirebaseManager::SaveToDB(const std::string&, const std::string&, const std::string&) {
-  // TODO
-}
-
-void FirebaseManager::SaveMyBP() {
-  // TODO
-}
-
-void FirebaseManager::SendFireBaseLog(const std::string&, int, int, bool, double, int, const std::string&) {
-  // TODO
+void FirebaseManager::SaveToDB(const std::string& text, const std::string& userId, const std::string& child) {
+  if (FacebookManager::getFBId().empty() || !HoldsProgressOf(userId)) return;
+  Cloud::Path path = NodeOf(userId);
+  path.push_back(child);
+  StartServiceRoutine(Upload(std::move(path), text));
 }
 
 }  // namespace palvoro

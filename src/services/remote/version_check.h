@@ -50,4 +50,7 @@ struct VersionCheck {
   std::string FIELD(row_start_stage, "20");
 };
 
+// Compares versions such as "1.10.0" number by number, as far as both have numbers.
+bool IsNewerVersion(std::string_view published, std::string_view running);
+
 }  // namespace palvoro

@@ -1,0 +1,14 @@
+// The older, full-screen result of a stage.
+#pragma once
+
+#include "core/events/game_event_handler.h"
+#include "engine/scene/singleton.h"
+
+namespace palvoro {
+
+class QFGameResult : public GameEventHandler, public Singleton<QFGameResult> {
+ public:
+  static bool isGameResultScene() { return Exists(); }
+};
+
+}  // namespace palvoro
