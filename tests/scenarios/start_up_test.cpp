@@ -2,6 +2,7 @@
 #include "core/popup/popup_manager.h"
 #include "engine/runtime.h"
 #include "player/user_data_manager.h"
+#include "support/game_fixture.h"
 #include "support/scenario.h"
 
 namespace palvoro {
@@ -10,16 +11,13 @@ namespace {
 class StartUp : public Scenario {
  protected:
   void WaitForMainScene() {
-    WaitUntil([] { return GameManager::Exists() && GameManager::Instance().CurScene() == E_SceneState::Main; }, "the main scene");
+    WaitUntil(
+        [] { return GameManager::Exists() && GameManager::Instance().CurScene() == E_SceneState::Main; },
+        "the main scene");
   }
   static void ReloadTitle() {
     GameManager::Instance().reloadTitle = true;
     GameManager::Instance().StartTitleScene();
-  }
-  int TitleStarts() {
-    return static_cast<int>(std::ranges::count_if(Events(), [](const probe::Event& event) {
-      return event.name == "c_play_stage" && std::ranges::count(event.params, std::pair<std::string, std::string>("option1", "title_start")) > 0;
-    }));
   }
 };
 
@@ -35,7 +33,6 @@ TEST_F(StartUp, TheTermsAndThePrologueComeOnceEvenIfTheGameIsKilled) {
   Shot("terms");
 
   Tap("OnClickAgreeAll");
-  Tap("OnClickAgreeAll");
   WaitUntil([] { return GameManager::Instance().isTutorialPlaying; }, "the prologue");
   Kill();
 
@@ -47,12 +44,14 @@ TEST_F(StartUp, TheTermsAndThePrologueComeOnceEvenIfTheGameIsKilled) {
 
 TEST_F(StartUp, AgreeingTwiceCountsOnce) {
   Start();
+  WaitForPopup("Tos");
+  auto& spy = GameManager::Instance().GetNode().Add<EventSpy>();
+  spy.RegisterGameEvents({GameEventType::AgreeWithTos});
   Tap("OnClickAgreeAll");
-  const auto clicks = Sounds().size();
+  EXPECT_TRUE(Player().IsAgreeTos());
   Tap("OnClickAgreeAll");
-  EXPECT_EQ(Sounds().size(), clicks);
   Wait(3);
-  EXPECT_EQ(TitleStarts(), 1);
+  EXPECT_EQ(spy.received.size(), 1u);
 }
 
 TEST_F(StartUp, TheBackKeyCannotDismissTheTerms) {

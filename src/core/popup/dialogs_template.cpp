@@ -19,7 +19,6 @@ void BuildOneButtonDialog(Node& root) {
   dialog.descLabel = card.Paragraph(kMessageAt, kMessageWidth, {}, kMessageHeight);
   dialog.unstableNetwork = kit::Hidden(card.Paragraph(kMessageAt, kMessageWidth, "caption112"));
   dialog.btnLabel = card.Button(kit::kGo, {0, kButtonsY}, ACTION(dialog, OnClickButton1)).label;
-  card.CloseButton(ACTION(dialog, BackButtonClosePopup));
 }
 
 void BuildTwoButtonDialog(Node& root) {
@@ -28,8 +27,10 @@ void BuildTwoButtonDialog(Node& root) {
   const kit::PopupCard card(dialog, kCardSize);
   dialog.nameLabel = card.Title("dialog_notice", kit::kBlue);
   dialog.descLabel = card.Paragraph(kMessageAt, kMessageWidth, {}, kMessageHeight);
-  dialog.btnOneLabel = card.Button(kit::kGo, {-142, kButtonsY}, ACTION(dialog, OnClickOneBtn), {}, kButtonSize).label;
-  dialog.btnTwoLabel = card.Button(kit::kCream, {142, kButtonsY}, ACTION(dialog, OnClickTwoBtn), {}, kButtonSize).label;
+  dialog.btnOneLabel =
+      card.Button(kit::kGo, {-142, kButtonsY}, ACTION(dialog, OnClickOneBtn), {}, kButtonSize).label;
+  dialog.btnTwoLabel =
+      card.Button(kit::kCream, {142, kButtonsY}, ACTION(dialog, OnClickTwoBtn), {}, kButtonSize).label;
   dialog.escBtnObj = card.CloseButton(ACTION(dialog, OnClickButton_Close, true)).node;
 }
 

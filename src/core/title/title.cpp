@@ -46,11 +46,11 @@ Routine Title::ContinueWarmStart() {
   CheckTerms();
 }
 
-// Each event counts once: a migrated save runs the start-up twice.
 void Title::HandleGameEvent(GameEvent& ge) {
-  UnregisterGameEvent(ge.eventType);
   SendGameEvent(GameEventType::OneTarget_ResolutionNow);
   if (ge.eventType == GameEventType::TitleInit) {
+    // Only the first counts: a migrated save runs the start-up twice.
+    UnregisterGameEvent(GameEventType::TitleInit);
     Game().reloadTitle = false;
     CheckTerms();
   } else {
