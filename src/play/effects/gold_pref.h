@@ -11,7 +11,6 @@ class QFGoldPref : public Component {
   Handle<Panel> currentPanel;
   bool isLast = false;
 
-  // The coin is unseen until then.
   void StartFlight(const Node& start);
   void OnFlightFinished();
   void OnDestroy() override;

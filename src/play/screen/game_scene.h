@@ -20,7 +20,6 @@ namespace palvoro {
 
 class Animator;
 class GameSlotPref;
-class Panel;
 class QFAnimationEvent;
 class QFAnswerTable;
 class QFContentLock;
@@ -30,7 +29,6 @@ class QFPopupBonusWords;
 class QFStartingPoint;
 class Skeleton;
 class Sprite;
-class TweenPosition;
 struct Stage;
 
 class QFGameScene : public GameEventHandler, public Singleton<QFGameScene> {

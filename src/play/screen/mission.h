@@ -1,12 +1,11 @@
 // A limit that a normal stage may set: on its seconds, its wrong words or its attempts.
 #pragma once
 
-#include "engine/scene/node.h"
+#include "engine/anim/tween.h"
 
 namespace palvoro {
 
 class Label;
-class TweenScale;
 
 enum class E_MissionType { TIME = 1, MISS, TRY };
 

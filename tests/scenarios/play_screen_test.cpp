@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "core/game/game_manager.h"
+#include "core/tables/caption_table.h"
+#include "engine/runtime.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "play/effects/point_ani_anchor.h"
+#include "play/screen/popup_bonus_words.h"
+#include "player/user_data_manager.h"
+#include "puzzle/answers/answer_slot_grid.h"
+#include "puzzle/logic/logic_manager.h"
+#include "support/stage_scenario.h"
+
+namespace palvoro {
+namespace {
+
+using testing::AnyOf;
+using testing::Contains;
+using testing::Field;
+using testing::Not;
+
+class PlayScreenScenario : public StageScenario {
+ protected:
+  static constexpr int kPlainStage = 30;  // five words, no mission
+
+  static std::string Ribbon() { return PlayScreen().charMsgSprite->PictureName(); }
+  static bool BonusPanelShows() { return PlayScreen().OriginPopup->GetNode().ActiveInHierarchy(); }
+};
+
+TEST_F(PlayScreenScenario, TheFirstStageShowsAFingerAndNoHints) {
+  StartOnStage(1);
+  const auto& pointer = *PlayScreen().GetNode().GetInChildren<PointAniAnchor>(Inactive::Include);
+  WaitUntil([&] { return pointer.IsActiveAndEnabled(); }, "the finger");
+  Wait(1);
+  Shot("play_first");
+  for (const char* locked :
+       {"OnClick_TileHint", "OnClick_AnswerHint", "OnClick_Shuffle", "OnClickDictionaryAD"})
+    EXPECT_FALSE(HasButton(locked)) << locked;
+  EXPECT_THAT(Sounds(), Contains("tile_stack"));
+  EXPECT_THAT(Events(), Contains(Field(&probe::Event::name, "i_scene_stage")));
+
+  const std::string word = DragAnAnswer();
+  EXPECT_FALSE(Logic().answerSlotGrids.at(word)->openGrid);
+  Wait(kFlightSeconds);
+  EXPECT_TRUE(Logic().answerSlotGrids.at(word)->openGrid);
+}
+
+TEST_F(PlayScreenScenario, AnswersInARowMakeAComboThatOnlyAWrongWordBreaks) {
+  StartOnStage(kPlainStage);
+  DragAnAnswer();
+  EXPECT_THAT(Ribbon(), AnyOf("label_ribbon_red", "label_ribbon_green"));
+  EXPECT_EQ(Player().GetTotalComboCountAt(kPlainStage), 0);
+
+  DragBonusWord();
+  DragAnAnswer();
+  WaitForLabel("x1");
+  Wait(0.3);
+  Shot("play_combo");
+  EXPECT_EQ(Ribbon(), "label_ribbon_purple");
+
+  Wait(21);
+  DragAnAnswer();
+  WaitForLabel("x2");
+  EXPECT_THAT(Ribbon(), AnyOf("label_ribbon_red", "label_ribbon_green"));
+
+  DragWrongWord();
+  DragAnAnswer();
+  EXPECT_EQ(Player().GetTotalComboCountAt(kPlainStage), 2);
+}
+
+TEST_F(PlayScreenScenario, EachHintTakesAnItemAndThenItsPrice) {
+  StartOnStage(kPlainStage, [] {
+    SetBalance(E_ItemType::Gold, 1000);
+    for (const auto item : {E_ItemType::Magnifying, E_ItemType::Light, E_ItemType::Shuffle})
+      SetBalance(item, 1);
+  });
+  const GameManager& prices = GameManager::Instance();
+  for (const auto& [action, button, price] :
+       {std::tuple("OnClick_TileHint", &PlayScreen().magnifierHint, prices.MagniHintPrice),
+        {"OnClick_AnswerHint", &PlayScreen().lightHint, prices.LightHintPrice},
+        {"OnClick_Shuffle", &PlayScreen().shuffleHint, prices.ShufflePrice}}) {
+    SCOPED_TRACE(action);
+    const int gold = Player().GetGold();
+    EXPECT_EQ(button->countLb->Text(), "1");
+    EXPECT_FALSE(button->goldObj->ActiveSelf());
+    Tap(action);
+    WaitForBoard();
+    EXPECT_EQ(Player().GetGold(), gold);
+    EXPECT_TRUE(button->goldObj->ActiveSelf());
+    EXPECT_EQ(button->goldLb->Text(), std::to_string(price));
+    Wait(1);
+    Shot(action);
+    Tap(action);
+    WaitForBoard();
+    EXPECT_EQ(Player().GetGold(), gold - price);
+  }
+  ClearStage();
+  WaitUntil([] { return Logic().GameClear(); }, "the clear");
+}
+
+TEST_F(PlayScreenScenario, TheTenthBonusWordPaysOnce) {
+  StartOnStage(kPlainStage, [] {
+    SetBalance(E_ItemType::Gold, 100);
+    Player().SetBonusWordCount(9);
+  });
+  const std::string word = DragBonusWord();
+  Wait(kFlightSeconds);
+  DragWord(word);
+  WaitForLabel("125");
+  Wait(kFlightSeconds);
+  EXPECT_EQ(Player().GetGold(), 125);
+  EXPECT_EQ(PlayScreen().bonusBtn.countLb->Text(), "0");
+  EXPECT_THAT(Sounds(), Contains("bonus_full"));
+}
+
+TEST_F(PlayScreenScenario, TheBonusPanelListsTheWordsAndGivesTheBackKeyBack) {
+  StartOnStage(kPlainStage);
+  Tap("OnClickBonusWordsBtn");
+  WaitForLabel(Caption("play_bonus_empty"));
+  Back();
+  WaitUntil([] { return !BonusPanelShows(); }, "the panel to close");
+
+  const std::string first = DragBonusWord(), second = DragBonusWord();
+  Wait(kFlightSeconds);
+  Tap("OnClickBonusWordsBtn");
+  Wait(0.5);
+  Shot("play_bonus_panel");
+  EXPECT_TRUE(HasLabel(first) && HasLabel(second) && HasLabel("2/10"));
+  EXPECT_FALSE(probe::CurrentBoard().ready);
+  ExpectNoOverflow();
+
+  Tap("OnClick_CloseBtn");
+  WaitForBoard();
+  Back();
+  WaitForLabel(Caption("caption291"));
+}
+
+TEST_F(PlayScreenScenario, TheOutfitOfTheJourneyCountsItsHintsDown) {
+  StartOnStage(21, [] {
+    Player().AddSkin(E_SkinState::CharOne, 2, 1002, true, false);
+    Player().SelectSkin(E_SkinState::CharOne, 2);
+  });
+  WaitForLabel("3/3");
+  DragAnAnswer();
+  WaitForLabel("2/3");
+  EXPECT_THAT(Events(), Not(Contains(Field(&probe::Event::name, "i_scene_stage"))));
+}
+
+// No button leads to these.
+TEST_F(PlayScreenScenario, TheArrowModeDressesTheLightButton) {
+  StartOnStage(kPlainStage);
+  Logic().ArrowON = true;
+  SendGameEvent(GameEventType::OnOffArrow);
+  EXPECT_EQ(PlayScreen().lightHint.icon->PictureName(), "icon_close");
+  PlayScreen().GameSlotOpen();
+  EXPECT_FALSE(Logic().ArrowON || PlayScreen().arrowHintBg->ActiveSelf());
+}
+
+class PlayScreenShape : public StageScenario, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(PlayScreenShape, TheLargestBoardKeepsClearOfTheBannerAndTheButtons) {
+  options.size = GetParam();
+  StartOnStage(297);
+  Wait(6);
+  Shot(fmt::format("play_{}x{}", GetParam().x, GetParam().y));
+  ExpectNoOverflow();
+  const float buttonsY = Screen::WorldToPixel(PlayScreen().lightHint.node->ToWorld({0, 58})).y;
+  for (const probe::Tile& tile : probe::CurrentBoard().tiles) EXPECT_LT(tile.point.y, buttonsY);
+  for (const char* action : {"OnClickBonusWordsBtn", "OnClick_TileHint", "OnClick_AnswerHint",
+                             "OnClick_Shuffle", "OnClickDictionaryAD"})
+    EXPECT_TRUE(HasButton(action)) << action;
+  ClearStage();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAspectClass, PlayScreenShape,
+                         testing::Values(Vec2(720, 960), Vec2(720, 1152), Vec2(720, 1280), Vec2(720, 1440),
+                                         Vec2(720, 1480), Vec2(720, 1560), Vec2(720, 1760)));
+
+}  // namespace
+}  // namespace palvoro

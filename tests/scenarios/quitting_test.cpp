@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "core/common.h"
+#include "core/tables/caption_table.h"
+#include "player/user_data_manager.h"
+#include "puzzle/logic/logic_manager.h"
+#include "support/stage_scenario.h"
+
+namespace palvoro {
+namespace {
+
+class QuitScenario : public StageScenario {
+ protected:
+  static constexpr int kStage = 8;
+
+  void ConfirmAndWaitFor(std::string_view screen) {
+    Tap("OnClickOneBtn");
+    WaitForScreen(screen);
+    WaitUntil([] { return !QFGameScene::Exists(); }, "the play screen to go");
+  }
+};
+
+TEST_F(QuitScenario, TheQuestionCanBeDeclinedEitherWay) {
+  StartOnStage(kStage);
+  Back();
+  Wait(0.5);
+  Shot("quit_question");
+  Tap("OnClickTwoBtn");
+  DragAnAnswer();
+  Back();
+  WaitForPopup("TwoBtn");
+  Back();
+  WaitForPopupToClose("TwoBtn");
+  DragAnAnswer();
+}
+
+TEST_F(QuitScenario, QuittingForgetsTheStageButNotTheDailyPuzzle) {
+  const std::string day = "20260101";
+  StartOnStage(kStage);
+  Player().AddCorrectAnswer(QFCommon::DAILY_PUZZLE_KEY, "SUN");
+  Player().SetStageHintDataSave(QFCommon::DAILY_PUZZLE_KEY, 1, 2);
+  Player().SetCurDailyPuzzleStageList({Stage{.Word = "SUN"}});
+  Player().SetDailyPuzzleStageByDay(day, E_DailyPuzzleDifficulty::Easy);
+  const size_t words = WaitForBoard().unfound.size();
+  const std::string found = DragAnAnswer();
+  Back();
+  ConfirmAndWaitFor("Lobby");
+
+  EXPECT_FALSE(Player().IsHaveCorrectAnswer(kStage, found));
+  EXPECT_TRUE(Player().IsHaveCorrectAnswer(QFCommon::DAILY_PUZZLE_KEY, "SUN"));
+  EXPECT_THAT(Player().GetStageHintDataPos(QFCommon::DAILY_PUZZLE_KEY), testing::SizeIs(1));
+  EXPECT_NE(Player().GetDailyPuzzleStageListByDay(day, E_DailyPuzzleDifficulty::Easy), nullptr);
+
+  ClosePopups();
+  TapPlay();
+  EXPECT_EQ(WaitForBoard().unfound.size(), words);
+}
+
+TEST_F(QuitScenario, LettersStillInTheAirCountForNothing) {
+  StartOnStage(kStage);
+  DragAnAnswer();
+  Back();
+  ConfirmAndWaitFor("Lobby");
+  Wait(3);
+  EXPECT_FALSE(Logic().GameClear());
+  EXPECT_FALSE(Player().IsClearStage(kStage));
+}
+
+TEST_F(QuitScenario, TheOpenBonusPanelDoesNotHoldThePlayerBack) {
+  StartOnStage(kStage);
+  Tap("OnClickBonusWordsBtn");
+  Tap("OnClickButtonOne");
+  ConfirmAndWaitFor("Lobby");
+}
+
+TEST_F(QuitScenario, TheMapButtonLeadsToTheMap) {
+  StartOnStage(kStage);
+  Tap("OnClickStageList");
+  ConfirmAndWaitFor("StageList");
+  Tap("OnClickButtonOne");
+  WaitForScreen("Lobby");
+}
+
+TEST_F(QuitScenario, NothingLeavesAStageWhoseLastWordIsFound) {
+  StartOnStage(kStage);
+  ClearStage();
+  Back();
+  PlayScreen().OnClickStageList();
+  EXPECT_FALSE(HasPopup("TwoBtn"));
+  WaitForPopup("Passport");
+}
+
+TEST_F(QuitScenario, AScreenThatIsResetLetsGoOfTheBackKey) {
+  StartOnStage(kStage);
+  PlayScreen().PrepareNextStage();
+  SendGameEvent(GameEventType::MainGameEnterInit, kStage);
+  WaitForBoard();
+  PlayScreen().PrepareNextStage();
+  Back();
+  Wait(0.5);
+  EXPECT_FALSE(HasLabel(Caption("caption291")));
+}
+
+}  // namespace
+}  // namespace palvoro
