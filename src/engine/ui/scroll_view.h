@@ -39,6 +39,8 @@ class ScrollView : public Animated {
   // The position at which the place `pivot` of the child's widgets lies on that place of the window, as far
   // as the content's ends allow.
   Vec2 PositionShowing(const Node& child, Vec2 pivot = Pivot::Centre) const;
+  // The nearest position that leaves no gap, for when the content has shrunk.
+  Vec2 PositionWithinEnds() const { return GetNode().position + Correction(); }
 
  private:
   friend class Pointer;

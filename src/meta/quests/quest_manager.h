@@ -15,6 +15,7 @@ class QuestManager : public Component, public Singleton<QuestManager> {
 
   void UpdateQuestData(E_QuestType type, int value);
   void UpdateDailyQuestData(E_DailyQuestType type, int value);
+  void CheckCanReceiveQuestReward() {}  // TODO
   void SetNewDailyQuest();
 };
 

@@ -8,6 +8,8 @@ namespace palvoro {
 
 class QFGameResult : public GameEventHandler, public Singleton<QFGameResult> {
  public:
+  void OnClickDict() {}   // TODO
+  void OnClickLevel() {}  // TODO
   static bool isGameResultScene() { return Exists(); }
 };
 

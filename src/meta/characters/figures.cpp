@@ -1,0 +1,55 @@
+#include "meta/characters/figures.h"
+
+#include "core/effects/render_queue_control.h"
+#include "core/game/game_manager.h"
+#include "core/sound/play_sound.h"
+#include "engine/base/strings.h"
+#include "kit/kit.h"
+#include "meta/characters/pet_spine_animator.h"
+#include "meta/characters/spine_state_controller.h"
+#include "services/ads/ad_manager.h"
+
+namespace palvoro {
+namespace {
+
+constexpr int kDogCount = 6;
+
+void BuildTraveller(Node& root, const std::string& name) {
+  auto& figure = root.Add<Skeleton>(name, name + "_01");
+  figure.SetAnimation("idle", true);
+  root.Add<QFRenderQueueControl>();
+  root.Add<KXSpineStateController>().curSkeletonAnimation = figure;
+}
+
+void BuildDog(Node& root, const std::string& skin) {
+  auto& pet = root.Add<KXPetSpineAnimator>();
+  pet.spineAnimation = root.Add<Skeleton>("pet", skin);
+  root.Add<QFRenderQueueControl>();
+  const auto letter = kit::TapArea(root, {0, 240}, {96, 84}, ACTION(pet, OnClickLetter));
+  kit::Image(kit::Bubble(letter.face, {}, {96, 84}, 0), "icon_mail", {}, {56, 56});
+  pet.petMsgObj = kit::Hidden(letter.node);
+}
+
+}  // namespace
+
+void RegisterFigureTemplates(TemplateRegistry& registry) {
+  for (const std::string name : {"devoz", "zuzuvu"})
+    registry.Add(name, [name](Node& root) { BuildTraveller(root, name); });
+  for (int number = 1; number <= kDogCount; ++number) {
+    const std::string skin = fmt::format("pet_{:02}", number);
+    registry.Add(skin, [skin](Node& root) { BuildDog(root, skin); });
+  }
+}
+
+void PlayAnimationSounds(Skeleton& figure) {
+  figure.onEvent = [](const std::string& event) {
+    constexpr std::string_view kPrefix = "sound_";
+    if (event.starts_with(kPrefix)) PlaySound(event.substr(kPrefix.size()));
+  };
+}
+
+bool FiguresMayAct() {
+  return Game().CurrentUI() == E_CurrentUI::Lobby && !ADManager::Instance().waitUntilRewardShow;
+}
+
+}  // namespace palvoro

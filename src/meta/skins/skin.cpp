@@ -1,0 +1,13 @@
+#include "meta/skins/skin.h"
+
+namespace palvoro {
+
+void KXSkin::OnClickBack() {
+  // TODO
+}
+
+void KXSkin::OnClickShop() {
+  // TODO
+}
+
+}  // namespace palvoro
