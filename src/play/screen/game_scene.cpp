@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "lobby/stage_map/stage_list.h"
+#include "lobby/top_bar/common_ui.h"
 #include "meta/pets/pet_balloon_panel.h"
 #include "meta/pets/pet_item_panel.h"
 #include "platform/log.h"
@@ -213,6 +214,10 @@ void QFGameScene::InitTutorial() { Player().UnSetTutorial(kRepeatableTutorial); 
 
 void QFGameScene::KeepOldBackground() {
   StopTweens(*mainGameTexture);
+  const Sprite& scenery = *KXCommonUI::Instance().backGround;
+  mainGameTexture->SetPicture(scenery.GetPicture());
+  mainGameTexture->size = scenery.size;
+  mainGameTexture->GetNode().SetWorldPosition(scenery.GetNode().WorldPosition());
   mainGameTexture->GetNode().alpha = 1;
   isTextureChanged = true;
 }
@@ -276,7 +281,7 @@ void QFGameScene::DestroyUI() {
 void QFGameScene::DisappearCallback() {
   ReleaseBoard();
   if (Game().CurrentUI() == E_CurrentUI::StageList)
-    if (auto* map = LoadScreen<QFStageList>(E_ScenePrefab::QF_3001_3_StageList)) map->InitializeSlot();
+    if (auto* map = LoadScreen<QFStageList>(E_ScenePrefab::QF_3001_3_StageList)) map->Init();
   SetActive(false);
   UnloadObject(*this);
 }

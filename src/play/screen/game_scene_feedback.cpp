@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "lobby/tutorial/tutorial_manager.h"
+#include "meta/characters/spine_state_controller.h"
 #include "play/screen/game_scene.h"
 #include "player/user_data_manager.h"
 #include "puzzle/answers/answer_slot_grid.h"
@@ -107,6 +108,7 @@ void QFGameScene::React(const std::string& animation) {
 void QFGameScene::CheckAnswer_Success() {
   StopLastWordCoroutine(false);
   React(AnyOf(kCheers));
+  if (auto* moods = spineParent->GetInChildren<KXSpineStateController>()) moods->SetRandomTime();
 
   if (std::exchange(checkAnswerCombo, true)) {
     StopRoutine(kMessageWindow);
