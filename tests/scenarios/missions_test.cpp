@@ -71,7 +71,7 @@ TEST_F(MissionScenario, GivingUpSaysSoAndTheStageGoesOnWithoutAReward) {
 TEST_F(MissionScenario, WithoutTheAdvertisementTheFailureStands) {
   StartOnStage(kMissStage);
   SpendMistakes();
-  Game().SetOffline(true);
+  Device().SetOffline(true);
   Tap("OnClickOneBtn");
   WaitForPopupToClose("Fail");
   WaitForPopup("Fail");
