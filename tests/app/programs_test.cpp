@@ -63,7 +63,7 @@ class Programs : public Scenario {
     options.dataDir = NewTempFolder();
     platform::Database(preferences).Run("VACUUM INTO ?", {(options.dataDir / "preferences.db").string()});
     Start();
-    Wait(1);
+    WaitUntil([] { return Player().CurrentRecord() != nullptr; }, "the save to load");
     return Player().IsAgreeTos();
   }
 
