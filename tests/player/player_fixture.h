@@ -1,10 +1,9 @@
 // The game at its title, over preferences that a test can prepare, inspect and keep across restarts.
 #pragma once
 
-#include "support/test_framework.h"
+#include <gmock/gmock.h>
 
 #include "app/game.h"
-#include "core/events/game_event_handler.h"
 #include "core/game/game_manager.h"
 #include "core/tables/skin_table.h"
 #include "core/tables/table_manager.h"
@@ -13,7 +12,7 @@
 #include "player/records/record_rules.h"
 #include "player/storage/save_text.h"
 #include "player/user_data_manager.h"
-#include "support/test_device.h"
+#include "support/game_fixture.h"
 
 namespace palvoro {
 
@@ -75,15 +74,10 @@ class PlayerFixture : public testing::Test {
     return **std::ranges::find(DT_KX_Skin::GetSkinTableAll(), kPricedInStars, &SkinRow::reward_type);
   }
 
-  // How often the event is sent from now on.
-  static const int& CountEvents(GameEventType type) {
-    struct Counter : GameEventHandler {
-      void HandleGameEvent(GameEvent&) override { ++count; }
-      int count = 0;
-    };
-    auto& counter = MainCamera().Add<Counter>();
-    counter.RegisterGameEvent(type);
-    return counter.count;
+  static const EventSpy& Spy(GameEventType type) {
+    auto& spy = MainCamera().Add<EventSpy>();
+    spy.RegisterGameEvent(type);
+    return spy;
   }
 
   platform::Device device = MakeTestDevice();

@@ -64,7 +64,7 @@ TEST_F(Progress, BalancesAreAnnouncedAndCannotBeOverdrawn) {
       {E_ItemType::Light, &UserDataManager::GetLightHint, GameEventType::UpdateLightHint},
       {E_ItemType::Shuffle, &UserDataManager::GetShuffleWorkHint, GameEventType::UpdateShuffleWorkHint}};
   for (const auto& [type, balance, event] : kinds) {
-    const int& sent = CountEvents(event);
+    const EventSpy& spy = Spy(event);
     Player().AddItemType(type, 999, false, false);
     Player().AddItemType(type, 60, true, false);
     Player().AddItemType(type, 40, false, true);
@@ -72,7 +72,7 @@ TEST_F(Progress, BalancesAreAnnouncedAndCannotBeOverdrawn) {
     EXPECT_EQ((Player().*balance)(), 100);
     EXPECT_TRUE(Player().SpendItemType(type, 100));
     EXPECT_EQ((Player().*balance)(), 0);
-    EXPECT_EQ(sent, 2);
+    EXPECT_EQ(spy.received.size(), 2u);
   }
 }
 
@@ -271,14 +271,14 @@ TEST_F(Progress, StoryChaptersOpenPastTheirStageAndPlaysRefillDaily) {
 }
 
 TEST_F(Progress, AGroupIsStampedAsClearedOnce) {
-  const int& sent = CountEvents(GameEventType::UpdatePlanetPassport);
+  const EventSpy& spy = Spy(GameEventType::UpdatePlanetPassport);
   const DateTime cleared = TimeUtils::NOW();
   Player().SetPlanet_Clear(4);
   Pass(60);
   Player().SetPlanet_Clear(4);
   EXPECT_EQ(Player().GetPlanet(4)->clearTime, cleared);
   EXPECT_EQ(Player().GetPlanetNewCount(), 1);
-  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(spy.received.size(), 1u);
 }
 
 }  // namespace

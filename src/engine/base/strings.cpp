@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -43,7 +44,8 @@ std::u32string ToLetters(std::string_view text) {
   std::u32string letters;
   while (!text.empty()) {
     utf8proc_int32_t letter = 0;
-    const auto used = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), text.size(), &letter);
+    const auto used =
+        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), text.size(), &letter);
     letters += used > 0 ? static_cast<char32_t>(letter) : kReplacementLetter;
     text.remove_prefix(used > 0 ? used : 1);
   }

@@ -27,7 +27,7 @@ class Codec : public testing::Test {
     platform::WriteFile(folder / "in", text);
     const auto command = fmt::format(
         "cd '{}' && CIPHER='openssl enc -aes-256-cbc -a -A -iv 66656463626139383736353433323130 "
-        "-K 3031323334353637383961626364656630313233343536373839616263646566*' && ({}) <in >out",
+        "-K 3031323334353637383961626364656630313233343536373839616263646566' && ({}) <in >out",
         folder.string(), pipeline);
     EXPECT_EQ(std::system(command.c_str()), 0);
     return platform::ReadFile(folder / "out").value_or("");
