@@ -95,7 +95,7 @@ void QFLobby::EnterInit() {
   UpdateDailyButton();
   TickBoneReward();
 
-  // A player who comes from the story is left in peace.
+  // A player who comes from the story is left in peace. The flag is also up before any stage has been played.
   const bool fromStory = std::exchange(Logic().StoryMode, false) && Logic().CurrentStageInfoData;
   if (!fromStory) Greet();
 }

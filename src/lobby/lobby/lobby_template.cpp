@@ -11,10 +11,10 @@ namespace palvoro {
 namespace {
 
 constexpr float kWidth = 720;
-constexpr float kColumnX = 292;
+constexpr float kColumnX = 288;
 constexpr float kColumnStep = 136;
 constexpr Vec2 kModeButtonSize{292, 112};
-constexpr float kTravellerX = -24;
+constexpr float kTravellerX = -40;
 constexpr float kPetX = 152;
 
 // The heights of the lobby's rows on this screen. It is laid out 720 wide and then scaled to the screen.

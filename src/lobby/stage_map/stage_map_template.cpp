@@ -146,9 +146,11 @@ void BuildStageButton(Node& root) {
   }
 
   Node& signs = face.AddChild("Signs", {132, -25});
-  signs.Add<GridLayout>(Vec2(33, 0), 0, Pivot::Right);
-  for (size_t i = 0; i < kStageSigns.size(); ++i)
-    stage.signs[i] = kit::Image(signs, kStageSigns[i].picture, {}, {32, 32}).GetNode();
+  signs.Add<GridLayout>(Vec2(37, 0), 0, Pivot::Right);
+  for (size_t i = 0; i < kStageSigns.size(); ++i) {
+    stage.signs[i] = kit::Image(signs, "circle", {}, {36, 36}).GetNode();
+    kit::Image(*stage.signs[i], kStageSigns[i].picture, {}, {27, 27});
+  }
   stage.clearIcon = kit::Image(signs, "glyph_play", {}, {22, 22}, kit::kSun.top).GetNode();
 
   stage.charSprite = kit::Image(*stage.selectObj, "", kDisc + Vec2(-30, 40), {50, 50});

@@ -18,7 +18,10 @@ void BuildTraveller(Node& root, const std::string& name) {
   auto& figure = root.Add<Skeleton>(name, name + "_01");
   figure.SetAnimation("idle", true);
   root.Add<QFRenderQueueControl>();
-  root.Add<KXSpineStateController>().curSkeletonAnimation = figure;
+  auto& emotions = root.Add<KXSpineStateController>();
+  emotions.curSkeletonAnimation = figure;
+  // Tears are for a wrong word; in the lobby they would have no cause.
+  std::erase(emotions.emotionList, "bad");
 }
 
 void BuildDog(Node& root, const std::string& skin) {

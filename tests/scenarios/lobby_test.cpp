@@ -1,0 +1,111 @@
+#include "lobby/lobby/lobby.h"
+
+#include "core/game/game_manager.h"
+#include "core/tables/caption_table.h"
+#include "core/tables/skin_table.h"
+#include "core/tables/stage_tables.h"
+#include "engine/anim/skeleton.h"
+#include "engine/scene/scenes.h"
+#include "player/user_data_manager.h"
+#include "support/scenario.h"
+
+namespace palvoro {
+namespace {
+
+class Lobby : public Scenario {
+ protected:
+  static void AdoptAPet() {
+    const SkinRow& beagle = *DT_KX_Skin::GetSkinTableList(E_SkinState::Pet).front();
+    Player().AddSkin(E_SkinState::Pet, beagle.idx, beagle.shop_idx, true, false);
+  }
+  static std::string TravellerOnShow() { return MainCamera().GetInChildren<Skeleton>()->Skin(); }
+  void WaitForLobby() {
+    WaitForScreen("Lobby");
+    ClosePopups();
+    WaitUntil([this] { return HasButton("OnClickLevel"); }, "the lobby's buttons");
+  }
+};
+
+TEST_F(Lobby, ShowsWhoseTurnItIsAndKeepsTheDailyPuzzleForLater) {
+  StartInLobby(6);
+  WaitForLabel("Stage 6");
+  EXPECT_EQ(TravellerOnShow(), "zuzuvu_01");
+  EXPECT_FALSE(HasButton("OnClickDailyPuzzle"));
+  Shot("lobby_new");
+
+  Player().SetClearStageList(6);
+  Player().SetLastStage(7);
+  Player().setStage(7);
+  Restart();
+  WaitForLobby();
+  WaitForLabel("Stage 7");
+  EXPECT_EQ(TravellerOnShow(), "devoz_01");
+  WaitUntil([this] { return HasButton("OnClickDailyPuzzle"); }, "the daily puzzle's button");
+}
+
+TEST_F(Lobby, BonesCountDownAndTheLabelFollowsTheRefill) {
+  StartInLobby(12, AdoptAPet);
+  WaitForLabel("3/3");
+  Player().SetHadBoneReward(0);
+  WaitForLabel("0/3");
+  EXPECT_TRUE(HasLabel(" : "));
+  Shot("lobby_bones");
+  Tap("OnClickBoneReward");
+  EXPECT_TRUE(probe::Popups().empty());
+
+  Player().GetPetRewardData(3001)->petRewardResetDate = DateTime(2020, 1, 1);
+  WaitForLabel("3/3");
+  EXPECT_FALSE(HasLabel(" : "));
+}
+
+TEST_F(Lobby, AFinishedStoryNamesTheStageThatOpensTheNextChapter) {
+  StartInLobby(12, [] {
+    Player().CheckSetStoryStage();
+    for (const auto& [chapter, stage] : OrderedMap<int, int>(Player().GetAllCurrentStoryStage()))
+      Player().SetCurStoryStage(chapter, -1, true);
+  });
+  const int next = static_cast<int>(Player().GetAllCurrentStoryStage().size()) + 1;
+  WaitForLabel(std::to_string(next) + "-1");
+  Tap("OnClickStory");
+  WaitForLabel(Caption("caption324", DT_KX_Photostory::GetPhoto(next)->stage_idx));
+}
+
+TEST_F(Lobby, OfflineTheShopExplainsItselfAndTheLobbyStays) {
+  StartInLobby(12);
+  Device().SetOffline(true);
+  Tap("OnClickShop");
+  WaitForLabel(Caption("caption112"));
+  WaitForLobby();
+}
+
+TEST_F(Lobby, LobbyAndMapFitEveryShapeOfScreen) {
+  const std::tuple<int, int, const char*> screens[] = {
+      {720, 1280, "en_US"}, {720, 960, "de_DE"}, {720, 1560, "th_TH"}, {720, 1680, "ru_RU"}};
+  for (const auto& [width, height, locale] : screens) {
+    SCOPED_TRACE(locale);
+    options.dataDir = NewTempFolder();
+    options.size = {width, height};
+    options.locale = locale;
+    StartInLobby(27, [] {
+      AdoptAPet();
+      Player().AddItemType(E_ItemType::Gold, 1240, true, false);
+      for (int stage = 1; stage < 27; ++stage) Player().SetStarCount(1 + stage % 3, stage);
+    });
+    Wait(1);
+    ExpectNoOverflow();
+    Shot(std::string("lobby_") + locale);
+    Tap("OnClickStageList");
+    WaitForScreen("StageList");
+    Wait(1);
+    ExpectNoOverflow();
+    Shot(std::string("map_") + locale);
+    Tap("OnClickStageTuto");
+    Wait(1);
+    ExpectNoOverflow();
+    Shot(std::string("map_key_") + locale);
+    Quit();
+  }
+}
+
+}  // namespace
+}  // namespace palvoro
