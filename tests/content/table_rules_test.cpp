@@ -2,6 +2,7 @@
 #include <map>
 
 #include "content/content_fixture.h"
+#include "core/data/njson.h"
 #include "core/tables/daily_puzzle_tables.h"
 #include "core/tables/guidance_tables.h"
 #include "core/tables/progress_tables.h"
@@ -10,6 +11,7 @@
 #include "core/tables/skin_table.h"
 #include "core/tables/stage_tables.h"
 #include "core/tables/theme_table.h"
+#include "services/game_service_manager.h"
 
 namespace palvoro {
 namespace {
@@ -170,6 +172,19 @@ TEST_F(ContentTest, AdvertisementsAndOffersArePaced) {
       EXPECT_LT(row->rate, kDay) << "the countdown shows no days";
     }
   }
+}
+
+// A remote setting that is left out still has a default, and that would override the table.
+TEST_F(ContentTest, TheBuiltInRemoteSettingsAgreeWithTheTable) {
+  const auto& remote = GameServiceManager::version() =
+      NJson::Decode<VersionCheck>(device.settings.remoteSettings);
+  ASSERT_TRUE(remote);
+  EXPECT_TRUE(remote->rankTabView);
+  EXPECT_EQ(remote->B_NonPlayTuto, "0") << "every new player should see the prologue";
+  ForEachRow<AdsRow>("DT_KX_Ads", "ads", [](const AdsRow& row) {
+    EXPECT_EQ(TableManager::GetAdsTableData(ParseEnum<E_AdsType>(row.ads_type).value()), row.rate)
+        << row.ads_type;
+  });
 }
 
 TEST_F(ContentTest, EveryProductIsDistinctAndGrantsSomething) {
