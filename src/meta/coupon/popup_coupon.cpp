@@ -14,7 +14,7 @@
 namespace palvoro {
 namespace {
 
-constexpr double kTimeoutSeconds = 10;
+constexpr double kTimeoutSeconds = 5;
 
 enum class NetStatus { Default, Normal, UseCoupon, NotCoupon };
 enum class RewardType { Skin, Item };

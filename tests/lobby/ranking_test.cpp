@@ -1,0 +1,105 @@
+#include "core/data/njson.h"
+#include "lobby/ranking/popup_ranking.h"
+#include "services/cloud/firebase_manager.h"
+#include "services/services_fixture.h"
+
+namespace palvoro {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(SortAndIndex, EqualPointsShareARank) {
+  RankList list;
+  for (const int points : {300, 100, 500, 300, 300})
+    list.push_back(std::make_shared<UserRank>(UserRank{{.bpPoint = points}}));
+  SortAndIndex(list, RankTypeList::WORLD);
+  std::vector<uint64_t> ranks;
+  for (const auto& entry : list) ranks.push_back(entry->worldRanking);
+  EXPECT_THAT(ranks, ElementsAre(1, 2, 2, 2, 5));
+}
+
+class Ranking : public ServicesFixture {
+ protected:
+  void Publish(const std::string& name, int level, int points, const std::string& node = "RANKING") {
+    cloud.Set({node, "profile-" + name},
+              NJson::Encode(RankingInfo{.bpLv = level, .bpPoint = points, .userName = name}));
+  }
+  void JoinAsAda() {
+    LogIn("ada");
+    Player().AddBrilliancePoint(50, 1);
+  }
+  void OpenRanking() { popup = Open<QFPopupRanking>(E_PopupPrefab::QF_4024_0_Popup_Ranking); }
+  void ChooseTab(std::string_view action) {
+    ASSERT_TRUE(Tap(action));
+    Wait(0.5);
+  }
+  // As "rank name", from the top.
+  std::vector<std::string> Rows() const {
+    auto slots = popup->slotGrid->GetNode().GetAllInChildren<QFPopupRankingSlot>();
+    std::ranges::sort(slots, {}, [](const auto* slot) { return -slot->localPosition().y; });
+    std::vector<std::string> rows;
+    for (const auto* slot : slots)
+      rows.push_back(slot->RankingLabel->Text() + " " + slot->ProfileLabel->PlainText());
+    return rows;
+  }
+
+  Handle<QFPopupRanking> popup;
+};
+
+TEST_F(Ranking, EachTabRanksItsOwnPlayers) {
+  Publish("[ff0000]eve", 2, 150);
+  Publish("max", 30, 9000);
+  cloud.Set({"PROFILES", "profile-max"}, "max");
+  cloud.Set({"RANKING", "broken"}, R"({"bpPoint":)");
+  JoinAsAda();
+  OpenRanking();
+  EXPECT_THAT(Rows(), ElementsAre("1 [ff0000]eve", "2 ada"));
+  ChooseTab("OnClick_WordRanking");
+  EXPECT_THAT(Rows(), ElementsAre("1 max", "2 [ff0000]eve", "3 ada"));
+  EXPECT_EQ(popup->MyRanking->RankingLabel->Text(), "3");
+  ChooseTab("OnClick_FriendRanking");
+  EXPECT_THAT(Rows(), ElementsAre("1 max", "2 ada"));
+}
+
+TEST_F(Ranking, TheCloudIsAskedAtMostEveryHalfHour) {
+  Publish("bo", 1, 10);
+  OpenRanking();
+  EXPECT_TRUE(Reaches("OnClick_LoginFb"));
+  Publish("cy", 1, 20);
+  ChooseTab("OnClick_WordRanking");
+  EXPECT_THAT(Rows(), ElementsAre("1 bo"));
+  platform::VirtualClockOf(device).Advance(1800);
+  ChooseTab("OnClick_TierRanking");
+  EXPECT_THAT(Rows(), ElementsAre("1 cy", "2 bo"));
+}
+
+TEST_F(Ranking, AFailedFriendRequestOffersAnInvitationAndRanksThePlayerFirst) {
+  Publish("bo", 1, 999);
+  JoinAsAda();
+  OpenRanking();
+  device.SetOffline(true);
+  EventSpy& spy = Spy({GameEventType::UpdateFriendList});
+  ChooseTab("OnClick_FriendRanking");
+  EXPECT_EQ(spy.received.size(), 1u);
+  EXPECT_EQ(popup->MyRanking->RankingLabel->Text(), "1");
+  ASSERT_TRUE(Tap("OnClick_InviteFriend"));
+  EXPECT_THAT(desktop.opened, ElementsAre(testing::StartsWith("mailto:")));
+}
+
+TEST_F(Ranking, AnotherPuzzleLanguageNeverShowsTheOldOnesPlayers) {
+  JoinAsAda();
+  Publish("min", 1, 10, "RANKING_KR");
+  FirebaseManager::LoadBPRanking();
+  RunFrames(2);
+  ASSERT_TRUE(FirebaseManager::myBPRanking());
+
+  FirebaseManager::LoadBPRanking();
+  ASSERT_TRUE(Player().LoadOtherPuzzleLanguageData(E_PuzzleLanguage::Korean));
+  EXPECT_FALSE(FirebaseManager::myBPRanking());
+  OpenRanking();
+  EXPECT_THAT(Rows(), ElementsAre("1 min"));
+  EXPECT_EQ(cloud.Children({"RANKING"})->size(), 1u);
+}
+
+}  // namespace
+}  // namespace palvoro

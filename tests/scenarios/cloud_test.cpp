@@ -1,0 +1,167 @@
+// Several installations that share one cloud file.
+#include <gmock/gmock.h>
+
+#include "platform/shared_store.h"
+#include "player/storage/save_text.h"
+#include "player/user_data_manager.h"
+#include "services/social/facebook_manager.h"
+#include "support/scenario.h"
+
+namespace palvoro {
+namespace {
+
+class CloudSave : public Scenario {
+ protected:
+  CloudSave() { UseSettings(fmt::format(R"({{"cloudFile": "{}"}})", file.string())); }
+
+  void StartNewInstallation(int stage, E_PuzzleLanguage language = E_PuzzleLanguage::English) {
+    if (std::exchange(running, true)) Quit();
+    options.dataDir = NewTempFolder();
+    StartInLobby(stage, {}, language);
+  }
+  void BackToTheLobby() {
+    Wait(3);
+    ClosePopups();
+    WaitForScreen("Lobby");
+  }
+  void TapAccountButton() {
+    Tap("OnClickButtonOne");
+    Tap("OnClick_FacebookDisconnect");
+  }
+  void SignIn(const std::string& name) {
+    TapAccountButton();
+    if (!Player().AlreadyFbConnected()) Tap("OnClickConnect");
+    EnterProfile(name);
+  }
+  void Join(const std::string& name) {
+    SignIn(name);
+    BackToTheLobby();
+  }
+
+  static platform::SharedStore::Path NodeOf(const std::string& name) {
+    return {"USERS", "FACEBOOK", "profile-" + name};
+  }
+  std::map<std::string, std::string> Copy(const std::string& name) {
+    return cloud.Children(NodeOf(name)).value();
+  }
+  void Plant(const std::string& name, const std::string& child, const std::string& text) {
+    auto path = NodeOf(name);
+    path.push_back(child);
+    cloud.Set(path, text);
+  }
+
+  const std::filesystem::path file = NewTempFolder() / "cloud.db";
+  platform::SharedStore cloud{file};
+  bool running = false;
+};
+
+TEST_F(CloudSave, ProgressIsRestoredOnAnotherInstallation) {
+  StartNewInstallation(12, E_PuzzleLanguage::French);
+  const int gold = Player().GetGold();
+  Join("Ada");
+  EXPECT_EQ(Player().GetGold(), gold + 200);
+  Player().SetLastStage(13);
+
+  StartNewInstallation(3);
+  Join("ADA");
+  EXPECT_EQ(PuzzleLanguage(), E_PuzzleLanguage::French);
+  EXPECT_EQ(Player().LastStage(), 13);
+  EXPECT_EQ(Player().GetGold(), gold + 200);
+  ASSERT_TRUE(Player().LoadOtherPuzzleLanguageData(E_PuzzleLanguage::English));
+  EXPECT_EQ(Player().LastStage(), 3);
+}
+
+TEST_F(CloudSave, TwoPlayersRankEachOther) {
+  for (const auto& [name, points] : {std::pair("Ada", 90), {"Bo", 40}}) {
+    StartNewInstallation(30);
+    Join(name);
+    Player().AddBrilliancePoint(points, 30);
+  }
+  Restart();
+  BackToTheLobby();
+  Tap("OnClickRanking");
+  Tap("OnClick_FriendRanking");
+  Wait(1);
+  EXPECT_TRUE(HasLabel("Ada") && HasLabel("90") && HasLabel("Bo"));
+  ExpectNoOverflow();
+}
+
+TEST_F(CloudSave, ADamagedCopyIsNeitherAppliedNorOverwritten) {
+  StartNewInstallation(5);
+  Plant("ada", "SharedData",
+        EncodeSaveText(ToJson(SharedData{.selectedLanguage = E_PuzzleLanguage::English, .gold = 7777})));
+  Plant("ada", "Version_10_Data", "damaged");
+  const auto before = Copy("ada");
+  SignIn("Ada");
+  WaitForLabel("damaged");
+  EXPECT_NE(Player().GetGold(), 7777);
+  EXPECT_FALSE(Player().AlreadyFbConnected());
+
+  Restart();
+  BackToTheLobby();
+  Player().SetAlreadyFbConnected(true);
+  FacebookManager::FBLogin(false);
+  EnterProfile("Ada");
+  Quit();
+  EXPECT_EQ(Copy("ada"), before);
+}
+
+TEST_F(CloudSave, ADamagedSharedRecordIsSkipped) {
+  StartNewInstallation(12);
+  Join("Ada");
+  StartNewInstallation(3);
+  Plant("ada", "SharedData", "damaged");
+  const int gold = Player().GetGold();
+  Join("Ada");
+  EXPECT_EQ(Player().LastStage(), 12);
+  EXPECT_EQ(Player().GetGold(), gold);
+}
+
+TEST_F(CloudSave, OfOlderCopiesTheNewestIsMigrated) {
+  StartNewInstallation(3);
+  for (const auto& [child, stage] : {std::pair("Version_8_Data", 8), {"Version_9_Data", 9}, {"Data", 2}}) {
+    TotalUserData old;
+    old.info["English"] = *Player().CurrentRecord();
+    old.info["English"].lastStage = stage;
+    Plant("ada", child, EncodeSaveText(ToJson(old)));
+  }
+  Join("Ada");
+  EXPECT_EQ(Player().LastStage(), 9);
+  EXPECT_TRUE(Copy("ada").contains("Version_10_Data"));
+}
+
+TEST_F(CloudSave, OnlyAnotherUserIsRestoredWithoutAsking) {
+  StartNewInstallation(20);
+  Join("Bo");
+  StartNewInstallation(5);
+  Join("Ada");
+  const auto signOutAndIn = [&](const std::string& name) {
+    TapAccountButton();
+    BackToTheLobby();
+    const auto before = Copy("ada");
+    Player().SetLastStage(Player().LastStage() + 1);
+    Player().SaveUserData();
+    EXPECT_EQ(Copy("ada"), before);
+    FacebookManager::FBLogin(false);
+    EnterProfile(name);
+    BackToTheLobby();
+  };
+  signOutAndIn("Ada");
+  EXPECT_EQ(Player().LastStage(), 6);
+  signOutAndIn("Bo");
+  EXPECT_EQ(Player().LastStage(), 20);
+}
+
+TEST_F(CloudSave, AnUnreadableCloudLinksNothingAndLeavesNoOverlay) {
+  platform::WriteFile(file, std::string(4096, 'x'));
+  StartNewInstallation(5);
+  const int gold = Player().GetGold();
+  SignIn("Ada");
+  WaitForLabel("couldn't be read");
+  BackToTheLobby();
+  EXPECT_FALSE(Player().AlreadyFbConnected() || FacebookManager::IsFBLoggedin());
+  EXPECT_EQ(Player().GetGold(), gold);
+}
+
+}  // namespace
+}  // namespace palvoro

@@ -1,0 +1,165 @@
+#include "services/game_service_manager.h"
+
+#include <thread>
+
+#include "core/game/game_manager.h"
+#include "services/ads/ad_manager.h"
+#include "services/analytics/flurry_manager.h"
+#include "services/cloud/firebase_manager.h"
+#include "services/services_fixture.h"
+#include "support/loopback_server.h"
+
+namespace palvoro {
+namespace {
+
+using testing::ElementsAre;
+using testing::Key;
+using testing::Pair;
+
+class GameServices : public ServicesFixture {
+ protected:
+  static GameServiceManager& Manager() { return GameServiceManager::Instance(); }
+  void PassHours(double hours) {
+    platform::VirtualClockOf(device).Advance(hours * 3600);
+    RunFrames();
+  }
+};
+
+TEST_F(GameServices, ASecondStartUpAddsNoSecondAdManager) {
+  Game().SecondInit();
+  EXPECT_EQ(Manager().GetNode().GetAll<ADManager>().size(), 1u);
+}
+
+TEST_F(GameServices, RemindersFallDueByTheirRowsUntilTheyAreSwitchedOff) {
+  Player().SetPushOn(true);  // at 05:00 UTC
+  PassHours(12.9);
+  EXPECT_TRUE(desktop.notifications.empty());
+  PassHours(0.2);
+  ASSERT_EQ(desktop.notifications.size(), 1u);
+  EXPECT_EQ(desktop.notifications[0].text, "Today's puzzle is ready.");
+  PassHours(11);
+  EXPECT_EQ(desktop.notifications.size(), 2u);
+
+  Player().SetPushOn(false);
+  Player().SetPushOn(true);
+  PassHours(100);
+  EXPECT_EQ(desktop.notifications.size(), 2u);
+}
+
+TEST_F(GameServices, TheRatingIsAskedForUntilThePlayerSaysYes) {
+  device.settings.storePageUrl = "https://store.example/palvoro";
+  EXPECT_FALSE(Manager().CheckService_AskPush(24));
+  EXPECT_TRUE(Manager().CheckService_AskPush(25));
+  SendGameEvent(GameEventType::AutoRun);
+  Wait(1);
+  EXPECT_EQ(PopupCount(), 0u);
+
+  EXPECT_TRUE(Manager().CheckService_AskRating(80));
+  Wait(1);
+  ASSERT_TRUE(Tap("OnClickYes"));
+  EXPECT_THAT(desktop.opened, ElementsAre(device.settings.storePageUrl));
+  EXPECT_FALSE(Manager().CheckService_AskRating(25));
+}
+
+TEST_F(GameServices, TheConsentQuestionThrowsTheSwitch) {
+  EXPECT_TRUE(Manager().CheckService_AskPush(4));
+  Wait(1);
+  ASSERT_TRUE(Tap("OnClickButton_Agree"));
+  EXPECT_TRUE(Player().GetPushOn());
+  Manager().CheckService_AskPush(4);
+  SendGameEvent(GameEventType::AutoRun);
+  EXPECT_FALSE(Player().GetPushOn());
+}
+
+TEST_F(GameServices, AchievementsAreReportedOnlyOnAPlatformThatHasThem) {
+  Manager().CheckAchievement("stage_clear", 50);
+  EXPECT_FALSE(Player().IsClearAchievement(1));
+  Manager().isAndroid = true;
+  Manager().CheckAchievement("stage_clear", 50);
+  EXPECT_TRUE(Player().IsClearAchievement(1) && Player().IsClearAchievement(2));
+  EXPECT_FALSE(Player().IsClearAchievement(3));
+}
+
+TEST_F(GameServices, EventsLeaveOutWhatIsEmpty) {
+  FirebaseManager::SendFireBaseLog("watch_ad_stage", 7, 0, true, 2.5, 1);
+  RunFrames();
+  EXPECT_THAT(TakeEvent("watch_ad_stage").value(),
+              ElementsAre(Pair("ADID", testing::SizeIs(36)), Pair("STAGE", "7"), Pair("COUNT", "1")));
+  FacebookManager::SendFaceBookLog("user", "logo_start", "", "", "00");
+  EXPECT_THAT(TakeEvent("user").value(),
+              ElementsAre(Pair("install_date", "260307"), Pair("log_date", "260307"), Key("option1"),
+                          Pair("option4", "00")));
+  EXPECT_FALSE(Manager().GetNode().Get<FlurryManager>()->Started());
+}
+
+class ProfilePictures : public GameServices {
+ protected:
+  static constexpr auto kEvent = GameEventType::Update_FriendPicture;
+
+  std::vector<std::string> CachedFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(device.paths.data))
+      if (entry.path().extension() == ".png")
+        files.push_back(entry.path().lexically_relative(device.paths.data));
+    return files;
+  }
+
+  const std::string png = platform::EncodePng({2, 2, std::vector<uint8_t>(16, 255)});
+};
+
+TEST_F(ProfilePictures, AreFetchedOnceADayUnderASafeName) {
+  LoopbackServer server([&, calls = 0](const auto&) mutable {
+    return LoopbackServer::Reply{.status = ++calls == 1 ? 500 : 200, .body = png};
+  });
+  EventSpy& spy = Spy({kEvent});
+  const auto ask = [&] { Manager().UpdateTextureProfile(kEvent, server.Url("/me.png"), "../../x"); };
+  ask();
+  ask();
+  Wait(3);
+  EXPECT_EQ(spy.Count(kEvent), 1);
+  EXPECT_THAT(CachedFiles(), ElementsAre("CashPicture/20260307/..%2F..%2Fx.png"));
+
+  Manager().ClearProfile();
+  ask();
+  EXPECT_EQ(spy.Count(kEvent), 2);
+  EXPECT_TRUE(Manager().GetProfileTexture("../../x"));
+  EXPECT_EQ(server.Requests().size(), 2u);
+
+  PassHours(24);
+  ask();
+  Wait(1);
+  EXPECT_THAT(CachedFiles(), ElementsAre("CashPicture/20260308/..%2F..%2Fx.png"));
+}
+
+TEST_F(ProfilePictures, ASilentOrRefusingServerHoldsUpNoOtherPicture) {
+  const LoopbackServer silent(LoopbackServer::Reply{.hang = true}), sound(LoopbackServer::Reply{.body = png});
+  Manager().UpdateTextureProfile(kEvent, silent.Url(), "silent");
+  Manager().UpdateTextureProfile(kEvent, LoopbackServer(LoopbackServer::Reply{}).Url(), "refusing");
+  Manager().UpdateTextureProfile(kEvent, sound.Url(), "sound");
+  for (int tries = 0; tries < 2000 && !Manager().GetProfileTexture("sound"); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    RunFramesWithoutWaiting(1);
+  }
+  EXPECT_THAT(CachedFiles(), ElementsAre("CashPicture/20260307/sound.png"));
+}
+
+TEST_F(ProfilePictures, NothingButASmallPictureFromTheWebIsTaken) {
+  const auto secret = NewTempFolder() / "secret.png";
+  platform::WriteFile(secret, png);
+  const std::string local = "file://" + secret.string();
+  LoopbackServer server([&](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+    if (request.path == "/redirect") return {.status = 302, .headers = {{"Location", local}}};
+    return {.body = request.path == "/huge" ? png + std::string(2 << 20, ' ') : "no picture"};
+  });
+  EventSpy& spy = Spy({kEvent});
+  for (const std::string& url : {local, server.Url("/redirect"), server.Url("/huge"), server.Url("/text")})
+    Manager().UpdateTextureProfile(kEvent, url, url);
+  Wait(5);
+  EXPECT_EQ(spy.Count(kEvent), 0);
+  EXPECT_THAT(CachedFiles(), testing::IsEmpty());
+  for (const char* path : {"/huge", "/text"})
+    EXPECT_EQ(std::ranges::count(server.Requests(), path, &LoopbackServer::Request::path), 1) << path;
+}
+
+}  // namespace
+}  // namespace palvoro
