@@ -1,12 +1,16 @@
 #include "lobby/lobby/lobby.h"
 
 #include "core/game/game_manager.h"
+#include "core/loading/load_manager.h"
+#include "core/popup/popup.h"
 #include "core/tables/caption_table.h"
 #include "core/tables/skin_table.h"
 #include "core/tables/stage_tables.h"
 #include "engine/anim/skeleton.h"
 #include "engine/scene/scenes.h"
 #include "player/user_data_manager.h"
+#include "puzzle/logic/logic_manager.h"
+#include "support/game_fixture.h"
 #include "support/scenario.h"
 
 namespace palvoro {
@@ -19,11 +23,25 @@ class Lobby : public Scenario {
     Player().AddSkin(E_SkinState::Pet, beagle.idx, beagle.shop_idx, true, false);
   }
   static std::string TravellerOnShow() { return MainCamera().GetInChildren<Skeleton>()->Skin(); }
+  // Puts a listener in the place of a screen or popup, to see what the lobby tells it.
+  void ListenInsteadOf(auto prefab, GameEventType type) {
+    LoadManager::Instance().PrefabList.Add(prefab, [this, type](Node& root) {
+      root.Add<QFPopup>();
+      listener = root.Add<EventSpy>();
+      listener->RegisterGameEvent(type);
+    });
+  }
+  GameEvent& Heard() {
+    WaitUntil([this] { return listener && !listener->received.empty(); }, "word from the lobby");
+    return listener->received.front();
+  }
   void WaitForLobby() {
     WaitForScreen("Lobby");
     ClosePopups();
     WaitUntil([this] { return HasButton("OnClickLevel"); }, "the lobby's buttons");
   }
+
+  Handle<EventSpy> listener;
 };
 
 TEST_F(Lobby, ShowsWhoseTurnItIsAndKeepsTheDailyPuzzleForLater) {
@@ -41,6 +59,66 @@ TEST_F(Lobby, ShowsWhoseTurnItIsAndKeepsTheDailyPuzzleForLater) {
   WaitForLabel("Stage 7");
   EXPECT_EQ(TravellerOnShow(), "devoz_01");
   WaitUntil([this] { return HasButton("OnClickDailyPuzzle"); }, "the daily puzzle's button");
+}
+
+TEST_F(Lobby, TheDailyRewardGreetsTheFirstEntryOfARunButNotAReturnFromTheStory) {
+  PrepareSave(12);
+  Start();
+  WaitForPopup("DayReward");
+  WaitForLobby();
+
+  Tap("OnClickStory");
+  WaitForBoard();
+  EXPECT_TRUE(Logic().StoryMode);
+  StayAway(24 * 60 * 60);
+  ClosePopups();
+  LoadScreen(E_ScenePrefab::QF_3000_0_Lobby);
+  SendGameEvent(GameEventType::EnterInit);
+  EXPECT_FALSE(HasPopup("DayReward"));
+  EXPECT_FALSE(Logic().StoryMode);
+}
+
+TEST_F(Lobby, LeadsToItsPopupsAndToTheNextStage) {
+  StartInLobby(12);
+  for (const auto& [button, popup] : {std::pair("OnClickButtonOne", "Settings"),
+                                      {"OnClickRanking", "Ranking"},
+                                      {"OnClickFBConnect", "ConnectFB"}}) {
+    Tap(button);
+    WaitForPopup(popup);
+    ClosePopups();
+    WaitForLobby();
+  }
+  Tap("OnClickLevel");
+  EXPECT_EQ(WaitForBoard().stage, 12);
+  EXPECT_FALSE(MainCamera().GetInChildren<QFLobby>());
+  Shot("lobby_to_stage");
+}
+
+TEST_F(Lobby, TheSkinScreenOpensOnTheTravellerOnShowOrOnThePets) {
+  for (const auto& [stage, button, tab] :
+       {std::tuple(7, "OnClickGallery", 0), {8, "OnClickGallery", 1}, {8, "OnClickPetBox", 2}}) {
+    options.dataDir = NewTempFolder();
+    StartInLobby(stage);
+    ListenInsteadOf(E_ScenePrefab::QF_3004_0_Skin, GameEventType::EnterInit);
+    Tap(button);
+    EXPECT_EQ(Heard().ReadInt(), tab);
+    EXPECT_FALSE(MainCamera().GetInChildren<QFLobby>());
+    Kill();
+  }
+}
+
+TEST_F(Lobby, WithNoPlaysLeftTheStoryOpensItsPhotoAndTheLobbyWaitsUnderneath) {
+  StartInLobby(12);
+  while (Player().GetRemainStoryCount() > 0) Player().UseStoryCount();
+  Player().SetAlarmDataDict(E_Alarm::Share, true);
+  ListenInsteadOf(E_PopupPrefab::QF_4016_0_Popup_Share, GameEventType::OpenShareBigPhoto);
+  Tap("OnClickStory");
+  EXPECT_EQ(Heard().ReadString(), "photo_01");
+  EXPECT_EQ(Heard().ReadInt(), 1);
+  EXPECT_FALSE(Player().GetAlarmDataDict().ValueOr(E_Alarm::Share));
+  EXPECT_FALSE(HasButton("OnClickLevel"));
+  SendGameEvent(GameEventType::LobbyUI_Open);
+  WaitForLobby();
 }
 
 TEST_F(Lobby, BonesCountDownAndTheLabelFollowsTheRefill) {
