@@ -83,7 +83,7 @@ void BuildAnswerSlotGrid(Node& root) {
 }
 
 void BuildAnswerSlotGroup(Node& root) {
-  root.Add<KXAnswerSlotGroup>().table = root.Add<TableLayout>(0, Vec2(20, 0), Pivot::Centre);
+  root.Add<KXAnswerSlotGroup>().table = root.Add<TableLayout>(0, Vec2(27, 0), Pivot::Centre);
 }
 
 Layout& BuildAnswerLines(Node& sizeScaler) {

@@ -51,8 +51,9 @@ void AddColourClips(Animator& animator, Node& cover, Node& inkLetter) {
 }  // namespace
 
 void BuildGameSlotPref(Node& root) {
-  constexpr kit::Lettering kLetter{62, FontWeight::Black};
+  constexpr kit::Lettering kLetter{64, FontWeight::Black};
   constexpr Vec2 kFaceCentre{0, 5};
+  constexpr float kFaceScale = 0.95f;  // leaves a joint between neighbours
 
   auto& tile = root.Add<GameSlotPref>();
   root.Add<GameSlotPref_ParticleScale>();
@@ -64,6 +65,7 @@ void BuildGameSlotPref(Node& root) {
   Node& face = body.AddChild("Face");
   Node& cover = face.AddChild("Cover");
   cover.alpha = 0;
+  face.SetScale(kFaceScale);
   tile.gameSlotObj = main;
   tile.slotObjForTween = face;
   tile.slot_FrontObj = kit::Image(face, "res_stone_basic");
@@ -106,7 +108,7 @@ void BuildGameTableGroup(Node& root) {
 
 void BuildStoneShadow(Node& root) {
   root.Add<KXStoneShadow>();
-  kit::Plate(root, {0, -6}, {BlockSize - 2, 30}, kit::kNight.WithAlpha(0.34f), 8);
+  kit::Plate(root, {0, 2}, {BlockSize - 6, 22}, kit::kNight.WithAlpha(0.34f), 8);
 }
 
 QFStartingPoint& BuildStartingPoint(Node& parent, Rect area) {

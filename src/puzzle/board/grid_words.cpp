@@ -13,6 +13,7 @@ constexpr float kSavedCellSize = 100;
 
 void GridHandler::UpdateSelectableWords() {
   selectableWords = FindSelectableWords(grid, Logic().UnfoundAnswers());
+  Logic().selectableWords = selectableWords;
   UpdateTileHints();
   if (selectableWords.empty()) return PlayShuffle();
   SendGameEvent(GameEventType::UpdateSelectableWords, InSlot{selectableWords});
