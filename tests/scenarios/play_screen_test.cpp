@@ -34,6 +34,7 @@ TEST_F(PlayScreenScenario, TheFirstStageShowsAFingerAndNoHints) {
   WaitUntil([&] { return pointer.IsActiveAndEnabled(); }, "the finger");
   Wait(1);
   Shot("play_first");
+  EXPECT_EQ(pointer.maskSprite->size, Vec2(320, 106)) << "a row of three tiles";
   for (const char* locked :
        {"OnClick_TileHint", "OnClick_AnswerHint", "OnClick_Shuffle", "OnClickDictionaryAD"})
     EXPECT_FALSE(HasButton(locked)) << locked;
@@ -114,6 +115,17 @@ TEST_F(PlayScreenScenario, TheTenthBonusWordPaysOnce) {
   EXPECT_THAT(Sounds(), Contains("bonus_full"));
 }
 
+TEST_F(PlayScreenScenario, CoinsCutShortStillShowTheNewBalance) {
+  StartOnStage(kPlainStage);
+  Player().AddItemType(E_ItemType::Gold, 777, true, false);
+  Node& source = PlayScreen().GetNode().AddChild("Source");
+  Logic().MovingCurveGold(&source, nullptr, 1, false);
+  Wait(0.1);
+  EXPECT_FALSE(HasLabel("777"));
+  source.Destroy();
+  WaitForLabel("777");
+}
+
 TEST_F(PlayScreenScenario, TheBonusPanelListsTheWordsAndGivesTheBackKeyBack) {
   StartOnStage(kPlainStage);
   Tap("OnClickBonusWordsBtn");
@@ -147,7 +159,49 @@ TEST_F(PlayScreenScenario, TheOutfitOfTheJourneyCountsItsHintsDown) {
   EXPECT_THAT(Events(), Not(Contains(Field(&probe::Event::name, "i_scene_stage"))));
 }
 
-// No button leads to these.
+TEST_F(PlayScreenScenario, WithoutABannerTheButtonsMoveDown) {
+  options.locale = "de_DE";
+  StartOnStage(297);
+  const float withBanner = PlayScreen().lightHint.node->WorldPosition().y;
+  Player().SetRemoveAdState(true);
+  Restart();
+  WaitForScreen("Lobby");
+  ClosePopups();
+  TapPlay();
+  Wait(1);
+  Shot("play_no_banner");
+  EXPECT_LT(PlayScreen().lightHint.node->WorldPosition().y, withBanner);
+  ExpectNoOverflow();
+}
+
+TEST_F(PlayScreenScenario, AnEarnedThemeFadesInOverTheNextStage) {
+  StartOnStage(kPlainStage);
+  PlayScreen().PrepareNextStage();
+  SendGameEvent(GameEventType::EarnNewTheme);
+  const Sprite& oldScenery = *PlayScreen().mainGameTexture;
+  Wait(3);
+  EXPECT_TRUE(oldScenery.GetPicture());
+  EXPECT_EQ(oldScenery.GetNode().alpha, 1);
+  SendGameEvent(GameEventType::MainGameEnterInit, kPlainStage + 1);
+  Wait(1);
+  EXPECT_NEAR(oldScenery.GetNode().alpha, 0.5, 0.1);
+}
+
+TEST_F(PlayScreenScenario, TheStoryHasNeitherCombosNorMissions) {
+  options.locale = "th_TH";
+  StartOnStage(13);
+  PlayScreen().PrepareNextStage();
+  SendGameEvent(GameEventType::StoryGameEnterInit, 3);
+  WaitForLabel("1 - 3");
+  DragAnAnswer();
+  DragAnAnswer();
+  Wait(0.5);
+  Shot("play_story");
+  EXPECT_FALSE(HasLabel("x1"));
+  EXPECT_EQ(PlayScreen().ShownMission(), std::nullopt);
+}
+
+// No button leads to it.
 TEST_F(PlayScreenScenario, TheArrowModeDressesTheLightButton) {
   StartOnStage(kPlainStage);
   Logic().ArrowON = true;
@@ -157,11 +211,25 @@ TEST_F(PlayScreenScenario, TheArrowModeDressesTheLightButton) {
   EXPECT_FALSE(Logic().ArrowON || PlayScreen().arrowHintBg->ActiveSelf());
 }
 
+TEST_F(PlayScreenScenario, TheHintLineHidesTheUnfoundAnswers) {
+  StartOnStage(8);
+  StageRow row = *Logic().CurrentStageInfoData;
+  Logic().CurrentStageInfoData = &row;
+  Player().AddCorrectAnswer(8, "HAT");
+  row.answer_hint = "{0} and {1}";
+  EXPECT_THAT(QFGameScene::UpdateHintDesc().value(),
+              testing::ContainsRegex(R"(\]hat\[-\] and .*\]●●●●\[-\])"));
+  row.answer_hint = "{9}";
+  EXPECT_EQ(QFGameScene::UpdateHintDesc(), "");
+  Logic().CurrentStageInfoData = nullptr;
+}
+
 class PlayScreenShape : public StageScenario, public testing::WithParamInterface<Vec2> {};
 
 TEST_P(PlayScreenShape, TheLargestBoardKeepsClearOfTheBannerAndTheButtons) {
   options.size = GetParam();
-  StartOnStage(297);
+  StartOnStage(300);
+  DragAnAnswer();
   Wait(6);
   Shot(fmt::format("play_{}x{}", GetParam().x, GetParam().y));
   ExpectNoOverflow();

@@ -2,6 +2,7 @@
 
 #include "core/common.h"
 #include "core/tables/caption_table.h"
+#include "core/time/time_utils.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
 #include "support/stage_scenario.h"
@@ -79,6 +80,35 @@ TEST_F(QuitScenario, TheMapButtonLeadsToTheMap) {
   ConfirmAndWaitFor("StageList");
   Tap("OnClickButtonOne");
   WaitForScreen("Lobby");
+}
+
+TEST_F(QuitScenario, ADailyPuzzleIsLeftUnaskedAndKeepsItsWords) {
+  StartOnStage(kStage);
+  PlayScreen().PrepareNextStage();
+  const DateTime today = TimeUtils::NOW();
+  Logic().IsDailyChooseDay = UserDataManager::DayKey(today.Year(), today.Month(), today.Day());
+  Logic().setDailyPuzzle(true);
+  SendGameEvent(GameEventType::MainGameEnterInit, QFCommon::DAILY_PUZZLE_KEY);
+  const std::string found = DragAnAnswer();
+  Wait(kFlightSeconds);
+  Shot("play_daily");
+
+  Tap("OnClickBonusWordsBtn");
+  Tap("OnClickButtonOne");
+  WaitForBoard();
+  Back();
+  WaitForScreen("Calendar");
+  EXPECT_TRUE(Player().IsHaveCorrectAnswer(QFCommon::DAILY_PUZZLE_KEY, found));
+}
+
+TEST_F(QuitScenario, AStoryStageIsLeftForTheAlbum) {
+  StartOnStage(kStage);
+  PlayScreen().PrepareNextStage();
+  SendGameEvent(GameEventType::StoryGameEnterInit, 1);
+  WaitForBoard();
+  Back();
+  Tap("OnClickOneBtn");
+  WaitForPopup("Share");
 }
 
 TEST_F(QuitScenario, NothingLeavesAStageWhoseLastWordIsFound) {

@@ -6,7 +6,7 @@ namespace palvoro {
 namespace {
 
 void AddOfferBubble(QFPetBalloonPanel& panel, Node& parent) {
-  Node& bubble = parent.AddChild("Offer", {-96, -36});
+  Node& bubble = parent.AddChild("Offer", {-88, 20});
   Node& body = kit::Bubble(bubble, {}, {96, 80}, 18);
   panel.coinIcon = kit::Image(body, "item_gold", {0, 2}, {56, 56}).GetNode();
   panel.thunderIcon = kit::Image(body, "icon_lightning", {0, 2}, {56, 56}).GetNode();
@@ -54,7 +54,7 @@ QFPetItemPanel& BuildPetItemPanel(Node& parent, Vec2 leftEdge) {
     kit::Image(card, "item_bone", at, kPip, kit::kNight.WithAlpha(0.25f));
     panel.pips.emplace_back(kit::Image(card, "item_bone", at, kPip).GetNode());
   }
-  panel.petMsgObj = kit::Hidden(kit::Bubble(card, {110, 112}, {280, 84}, -80)).GetNode();
+  panel.petMsgObj = kit::Hidden(kit::Bubble(card, {140, 112}, {280, 84}, -90)).GetNode();
   kit::Text(*panel.petMsgObj, {0, 2}, {250, 68}, kit::kSmall, "play_no_bones");
   return panel;
 }

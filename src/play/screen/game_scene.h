@@ -29,6 +29,7 @@ class QFPopupBonusWords;
 class QFStartingPoint;
 class Skeleton;
 class Sprite;
+class Widget;
 struct Stage;
 
 class QFGameScene : public GameEventHandler, public Singleton<QFGameScene> {
@@ -80,6 +81,7 @@ class QFGameScene : public GameEventHandler, public Singleton<QFGameScene> {
   Handle<Node> dailyPuzzle;
   Handle<Label> freeDayLb;  // these two are shown with their parents
   Handle<Label> oldDayLb;
+  Handle<Widget> answerRoom;  // holds the answer rows, and is scaled until they fill it
   Handle<Node> spineParent;
   std::vector<Handle<QFContentLock>> contentsLocks;
 
@@ -172,6 +174,7 @@ class QFGameScene : public GameEventHandler, public Singleton<QFGameScene> {
 
   void SetUpBlockObject();
   void BuildStage(const std::vector<Stage>& words);
+  Routine FitAnswerRows();
   void SetCharacterSpine();
   void SetUI();
   void UpdateLevelLabel();
@@ -183,6 +186,7 @@ class QFGameScene : public GameEventHandler, public Singleton<QFGameScene> {
   void CheckAnswer_Success();
   void CheckAnswer_Fail();
   void CheckAnswer_Already(const std::string& word, bool isBonus);
+  void Fly(GameSlotPref& tile, Vec2 target, Callback onLanded) const;
   void FlyBonusWord();
   void FlyAnswer(const std::string& word);
   void OnAnswerLetterLanded(const std::string& word, size_t slotIndex);

@@ -36,10 +36,6 @@ const char* AnyOf(const std::array<const char*, N>& names) {
   return names[Rng().Range(0, int{N})];
 }
 
-void Fly(GameSlotPref& tile, Vec2 target, Callback onLanded) {
-  FlyLetter(tile, {target, Logic().answerSlotSize * kLandedLetterScale}, std::move(onLanded));
-}
-
 const AnswerSlots& SlotsOf(const std::string& word) {
   static const AnswerSlots kNone;
   const auto found = Logic().answerSlotListForLogic.find(word);
@@ -53,6 +49,11 @@ void OnBonusLetterLanded() {
 }
 
 }  // namespace
+
+void QFGameScene::Fly(GameSlotPref& tile, Vec2 target, Callback onLanded) const {
+  const float slotScale = Logic().answerSlotSize * answerRoom->GetNode().scale.x;
+  FlyLetter(tile, {target, slotScale * kLandedLetterScale}, std::move(onLanded));
+}
 
 void QFGameScene::FlyBonusWord() {
   for (GameSlotPref* tile : Logic().SelectedSlotPrefList)

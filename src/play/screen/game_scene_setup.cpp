@@ -23,6 +23,7 @@ namespace palvoro {
 namespace {
 
 constexpr float kCharacterScale = 0.9f;
+constexpr float kLargestSlotScale = 0.95f;
 constexpr float kTitleMargins = 140;
 constexpr float kSecondsBetweenGroups = 0.03f;
 constexpr int kLastStageLoggedByItself = 20;
@@ -112,6 +113,7 @@ void QFGameScene::BuildStage(const std::vector<Stage>& words) {
   if (!logic.DailyPuzzle()) PetBalloon->SetPetRewardResetCount();
   logic.DrawGameMap(answers, *StartingPoint);
   AnswerPanel->AnswerSlotReposition();
+  if (!logic.StoryMode) StartRoutine(FitAnswerRows());
   SetUI();
   logic.BonusWordEndTrans = bonusBtn.node;
   if (logic.DailyPuzzle() && !logic.butterFlyObj) logic.ToTransform = dailyPuzzle;
@@ -123,6 +125,15 @@ void QFGameScene::BuildStage(const std::vector<Stage>& words) {
   UpdateSkinHint();
   AnswerPanel->UpdateAnswer();
   ComputeDisappearOrder();
+}
+
+Routine QFGameScene::FitAnswerRows() {
+  co_await NextFrame();  // by when the rows have been laid out
+  const Vec2 rows = ContentBounds(*AnswerPanel->sizeScaler, *answerRoom).Size();
+  if (rows.x <= 0 || rows.y <= 0) co_return;
+  const Vec2 room = answerRoom->size;
+  answerRoom->GetNode().SetScale(
+      std::min({room.x / rows.x, room.y / rows.y, kLargestSlotScale / Logic().answerSlotSize}));
 }
 
 void QFGameScene::SetUI() {

@@ -18,8 +18,7 @@ namespace {
 constexpr float kDesignWidth = 720;
 constexpr float kLeastHeight = 960;
 constexpr float kBoardWidth = 680;
-// The longest line of answers is a little wider than the screen.
-constexpr float kAnswerScale = 0.94f;
+constexpr float kAnswersHeight = 140;
 constexpr int kOverCharacterQueue = 3100;
 constexpr int kBonusButtonQueue = 3402;
 constexpr int kBonusPanelLayer = 1;
@@ -34,13 +33,15 @@ struct Plan {
     top = room.y / scale / 2;
     const float spare = 2 * top - kLeastHeight;
     answersY = top - 172 - spare * 0.14f;
+    answers = {kBoardWidth, kAnswersHeight + spare * 0.16f};
     wordY = answersY - 128 - spare * 0.2f;
     buttonsY = -top + 68 + spare * 0.04f;
-    board = {{-kBoardWidth / 2, buttonsY + 84 + spare * 0.04f},
+    board = {{-kBoardWidth / 2, buttonsY + 90 + spare * 0.04f},
              {kBoardWidth / 2, wordY - 60 - spare * 0.08f}};
   }
 
   float scale, edge, top, answersY, wordY, buttonsY;
+  Vec2 answers;
   Rect board;
 };
 
@@ -104,13 +105,20 @@ Node& AddHeader(QFGameScene& screen, Node& parent, const Plan& plan) {
   return header;
 }
 
+void AddAnswers(QFGameScene& screen, Node& parent, const Plan& plan) {
+  QFAnswerTable& table = BuildAnswerTable(parent, {0, plan.answersY}, {0, plan.wordY});
+  screen.AnswerPanel = table;
+  screen.answerRoom = table.GetNode().AddChild("Room", {0, plan.answersY}).Add<Widget>(plan.answers);
+  table.sizeScaler->SetParent(*screen.answerRoom);
+}
+
 // The character watches from a cloud, beside the word being dragged.
 Node& AddPerch(QFGameScene& screen, Node& parent, const Plan& plan) {
-  Node& perch = parent.AddChild("Perch", {-std::min(plan.edge - 76, 380.0f), plan.wordY - 84});
-  Node& cloud = kit::Image(perch, "play_cloud", {0, -6});
+  Node& perch = parent.AddChild("Perch", {-std::min(plan.edge - 72, 380.0f), plan.wordY - 80});
+  Node& cloud = kit::Image(perch, "play_cloud", {0, -6}, {132, 54});
   kit::Bob(cloud, {0, 6}, 1.8f);
   screen.spineParent = cloud.AddChild("Character", {0, 10});
-  screen.spineParent->SetScale(0.46f);
+  screen.spineParent->SetScale(0.42f);
   return perch;
 }
 
@@ -156,7 +164,7 @@ void AddMissionBanner(QFGameScene& screen, Node& parent, const Plan& plan) {
   const Vec2 shown(0, plan.answersY), hidden(plan.edge + kSize.x / 2 + 20, plan.answersY);
   Node& banner = kit::Card(parent, hidden, kSize);
   kit::Image(banner, "icon_flag", {-252, 8}, {76, 76});
-  screen.missionDescLb = kit::Text(banner, {40, 8}, {490, 100}, kit::kBody);
+  screen.missionDescLb = kit::Text(banner, {40, 8}, {490, 100}, kit::kBody.Sized(28));
   screen.missionDesc = banner.Add<TweenPosition>(hidden, shown, 0.35f);
   screen.missionDesc->With(Ease::OutCubic);
 }
@@ -258,10 +266,7 @@ void BuildGameScene(Node& root) {
   screen.BlankWidget = content;
   pieces.header = AddHeader(screen, content, plan);
 
-  Node& answers = content.AddChild("Answers");
-  answers.SetScale(kAnswerScale);
-  screen.AnswerPanel =
-      BuildAnswerTable(answers, {0, plan.answersY / kAnswerScale}, {0, plan.wordY / kAnswerScale});
+  AddAnswers(screen, content, plan);
   pieces.perch = AddPerch(screen, content, plan);
 
   // Without a banner the board and its buttons move down into its place.
@@ -271,10 +276,10 @@ void BuildGameScene(Node& root) {
   AddButtons(screen, lower, plan, pieces);
 
   Node& notices = Overlay(content, "Notices", kOverCharacterQueue + 1);
+  screen.PetBalloon = BuildPetBalloonPanel(notices, {plan.edge, plan.wordY - 30});
+  screen.PetItemPanel = BuildPetItemPanel(notices, {-plan.edge, plan.wordY - 150});
   AddPraise(screen, notices, plan);
   AddMissionBanner(screen, notices, plan);
-  screen.PetBalloon = BuildPetBalloonPanel(notices, {plan.edge, plan.wordY});
-  screen.PetItemPanel = BuildPetItemPanel(notices, {-plan.edge, plan.wordY - 150});
   screen.OriginPopup = BuildBonusWordsPanel(content, *screen.mainAnimator, kBonusPanelLayer);
   AddClips(*screen.mainAnimator, pieces);
 }

@@ -50,7 +50,7 @@ HintButton BuildHintButton(Node& parent, Vec2 at, E_ItemType item, Action action
   const auto button =
       kit::RoundButton(parent, kit::kCream, at, IconOf(item), std::move(action), {}, kHintDiameter);
   const auto count = kit::Badge(button.face, {36, -42}, kit::kBlue, 52);
-  const auto price = kit::Badge(button.face, {10, -50}, kit::kSun, 96);
+  const auto price = kit::Badge(button.face, {0, -52}, kit::kSun, 96);
   kit::Image(price.node, "item_gold", {-27, 0}, {32, 32});
   price.label.GetNode().position.x = 15;
   price.label.size.x = 52;
