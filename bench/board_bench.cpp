@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "../tests/puzzle/board_samples.h"
+#include "puzzle/board_samples.h"
 
 namespace palvoro {
 namespace {
