@@ -9,14 +9,12 @@
 namespace palvoro {
 namespace {
 
-constexpr int kDailyBoard = QFCommon::DAILY_PUZZLE_KEY;
-
 void ForgetDailyWords(UserData& record) {
-  record.bonusWordList.erase(kDailyBoard);
-  record.savedBonusWordList.erase(kDailyBoard);
-  record.correctAnswerList.erase(kDailyBoard);
-  record.openedStageSlotList.erase(kDailyBoard);
-  record.receivedGoldList.erase(kDailyBoard);
+  record.bonusWordList.erase(QFCommon::DAILY_PUZZLE_KEY);
+  record.savedBonusWordList.erase(QFCommon::DAILY_PUZZLE_KEY);
+  record.correctAnswerList.erase(QFCommon::DAILY_PUZZLE_KEY);
+  record.openedStageSlotList.erase(QFCommon::DAILY_PUZZLE_KEY);
+  record.receivedGoldList.erase(QFCommon::DAILY_PUZZLE_KEY);
 }
 
 bool IsLastDay(const UserData::QuestDatas& quest, const DateTime& day) {
@@ -72,7 +70,7 @@ void UserDataManager::DailyPuzzleInit() {
 
 void UserDataManager::DailyPuzzleStageClear() {
   ForgetDailyWords(Edit());
-  ClearAtStageHintData(kDailyBoard);
+  ClearAtStageHintData(QFCommon::DAILY_PUZZLE_KEY);
 }
 
 std::string UserDataManager::DayKey(int year, int month, int day) {
