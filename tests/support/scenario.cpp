@@ -144,7 +144,8 @@ void Scenario::WaitUntil(const std::function<bool()>& condition, std::string_vie
 }
 
 void Scenario::WaitForScreen(std::string_view screen) {
-  WaitUntil([&] { return probe::ScreenName() == screen; }, fmt::format("the screen {}", screen));
+  WaitUntil([&] { return probe::ScreenName() == screen || (screen == "Lobby" && HasPopup("DayReward")); },
+            fmt::format("the screen {}", screen));
 }
 
 void Scenario::WaitForPopup(std::string_view popup) {

@@ -55,7 +55,7 @@ class Scenario : public testing::Test {
   void Wait(double seconds) { Game().Wait(seconds); }
   void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition",
                  double seconds = kPatienceSeconds);
-  // By the name of the E_CurrentUI member.
+  // By the name of the E_CurrentUI member. The lobby also counts while the daily reward covers it.
   void WaitForScreen(std::string_view screen);
   // Popups and labels are found by any part of their template name or text.
   void WaitForPopup(std::string_view popup);

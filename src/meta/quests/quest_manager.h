@@ -1,4 +1,5 @@
-// Counts what the player does towards the quests.
+// Counts what the player does towards the quests: sixteen ladders of goals, and one quest drawn for the day.
+// After every change it tells the lobby's red dot whether there is a reward to collect.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -13,9 +14,13 @@ class QuestManager : public Component, public Singleton<QuestManager> {
  public:
   int minCount = 0;  // seconds towards the next minute of play
 
+  // Adds to a counter; StageClear is set instead.
   void UpdateQuestData(E_QuestType type, int value);
+  // Counts only if this is what today's quest asks for.
   void UpdateDailyQuestData(E_DailyQuestType type, int value);
-  void CheckCanReceiveQuestReward() {}  // TODO
+  // Sends QuestAlarm.
+  void CheckCanReceiveQuestReward();
+  // Never yesterday's quest, unless no other suits the player.
   void SetNewDailyQuest();
 };
 
