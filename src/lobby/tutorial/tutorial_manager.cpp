@@ -3,8 +3,9 @@
 namespace palvoro {
 
 bool TutorialManager::CheckTutorial(const std::string&, const std::string&, int, bool) {
-  // TODO
   return false;
-}
+}  // TODO
+void TutorialManager::SetTutorialTableData(const std::string&) {}
+void TutorialManager::FinishTutorial() {}
 
 }  // namespace palvoro

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/popup/popup.h"
+#include "engine/scene/singleton.h"
 
 namespace palvoro {
 
@@ -10,8 +11,11 @@ struct DictionaryCall {
   std::string word;
 };
 
-class QFPopupDictionary : public QFPopup {
+class QFPopupDictionary : public QFPopup, public Singleton<QFPopupDictionary> {
  public:
+  Callback callbackAction;  // runs when the popup is torn down
+
+  void OnClickClose() { OnClickButton_Close(true); }
   // Closing it then leaves the board's touch off.
   void DoNotControlLogicManager() { canControlLogicManager = false; }
 

@@ -6,9 +6,23 @@
 
 namespace palvoro {
 
+class Label;
+class Sprite;
+
 class KXChapterSlotPref : public Component {
  public:
+  Handle<Label> chapterLb;
+  Handle<Label> chapterDescLb;
+  Handle<Label> subCaptionLb;
+  Handle<Sprite> chaterTexture;
+
+  // Makes the card the current screen, from which that stage starts.
   void SetUp(const StageRow* row);
+  // Only fills in the photo and the texts.
+  void Show(const StageRow& row);
 };
+
+// The card alone, some 480 by 640, with its component on `root`. The prologue shows it too.
+KXChapterSlotPref& BuildChapterCard(Node& root);
 
 }  // namespace palvoro
