@@ -9,11 +9,18 @@
 #include "lobby/stage_map/stage_numb.h"
 #include "lobby/stage_map/stage_numb_slot_pref.h"
 #include "lobby/top_bar/common_ui.h"
+#include "lobby/tutorial/tutorial.h"
+#include "lobby/tutorial/tutorial_popups.h"
 
 namespace palvoro {
 
 void RegisterLobbyTemplates(TemplateRegistry& registry) {
   registry.Add(E_ScenePrefab::QF_1000_0_Title, BuildPrologue);
+  registry.Add(E_ScenePrefab::QF_7000_0_Tutorial, BuildTutorialOverlay);
+  registry.Add(E_PopupPrefab::QF_4022_0_Popup_ItemTuto, BuildItemTutorialPopup);
+  registry.Add(E_PopupPrefab::QF_4022_1_Popup_PetTuto, BuildPetTutorialPopup);
+  registry.Add(E_PopupPrefab::QF_4022_2_Popup_SkinTuto, BuildSkinTutorialPopup);
+
   registry.Add(E_ScenePrefab::QF_6000_0_CommonUI, BuildTopBar);
   registry.Add(E_ScenePrefab::QF_3000_0_Lobby, BuildLobby);
   registry.Add(E_ScenePrefab::QF_3001_3_StageList, BuildStageMap);

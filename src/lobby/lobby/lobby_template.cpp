@@ -92,8 +92,9 @@ Vec2 MarkPlace(size_t index) { return {4 + 38 * index, -15}; }
 
 void BuildDailyButton(QFLobby& lobby, Node& row) {
   const auto button = ModeButton(row, kit::kBlue, ACTION(lobby, OnClickDailyPuzzle), "lobby_daily");
-  button.node.Add<QFContentLock>("daily_btn");
+  // The marker comes first, because the lock may start the tutorial that asks for it.
   button.node.Add<QFTutoBtnPos>("training_lobby");
+  button.node.Add<QFContentLock>("daily_btn");
 
   auto& leaf = kit::Plate(button.face, {-92, 8}, {72, 74}, kWhite, 16);
   lobby.monthLb = kit::Text(kit::Plate(leaf, {0, 23}, {72, 28}, kit::kCoral.body, 8), {}, {68, 32},
