@@ -1,6 +1,7 @@
 #include "lobby/templates.h"
 
 #include "lobby/lobby/lobby.h"
+#include "lobby/planet_list/popup_alien_list.h"
 #include "lobby/prologue/play_tuto_scene.h"
 #include "lobby/ranking/popup_ranking.h"
 #include "lobby/settings/language_popups.h"
@@ -29,6 +30,7 @@ void RegisterLobbyTemplates(TemplateRegistry& registry) {
   registry.Add(E_PrefabName::StageNumbSlotPref, BuildStageButton);
   registry.Add(E_PrefabName::StageGridPref, [](Node& root) { root.Add<QFStageGridPref>(); });
   registry.Add(E_PopupPrefab::QF_4026_0_Popup_StageTuto, BuildStageMapKey);
+  registry.Add(E_PopupPrefab::QF_4007_0_Popup_AlienList, BuildPlanetList);
 
   registry.Add(E_PopupPrefab::QF_4009_0_Popup_Settings, BuildSettingsPopup);
   registry.Add(E_PopupPrefab::QF_4009_1_Popup_AboutUserData, BuildAboutUserDataPopup);

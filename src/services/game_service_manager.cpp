@@ -52,10 +52,12 @@ void GameServiceManager::RequestStoreReview() {
 void GameServiceManager::GoStore() { OpenConfiguredPage(Device().settings.storePageUrl); }
 
 // A desktop has no share sheet: the picture opens in the player's viewer, and words go into a new mail.
-void GameServiceManager::SendScreenShot(const platform::Image& picture) {
+bool GameServiceManager::SendScreenShot(const platform::Image& picture) {
   const auto file = Device().paths.cache / "shared img.png";
-  if (!platform::WriteFile(file, platform::EncodePng(picture)) || !Device().desktop->OpenFile(file))
-    QFLogError("The picture could not be shared.");
+  const bool shared =
+      platform::WriteFile(file, platform::EncodePng(picture)) && Device().desktop->OpenFile(file);
+  if (!shared) QFLogError("The picture could not be shared.");
+  return shared;
 }
 
 void GameServiceManager::SendInvitation() {

@@ -45,7 +45,7 @@ class GameServiceManager : public Component, public Singleton<GameServiceManager
   void RequestStoreReview();
   void GoStore();
 
-  void SendScreenShot(const platform::Image& picture);
+  bool SendScreenShot(const platform::Image& picture);
   // Shares the words that invite a friend to the game.
   void SendInvitation();
 

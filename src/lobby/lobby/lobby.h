@@ -13,6 +13,8 @@ class Animator;
 class BoxCollider;
 class InputGate;
 class Label;
+class Layout;
+class Picture;
 class ProgressBar;
 class QFAnimationEvent;
 class Skeleton;
@@ -35,6 +37,8 @@ class QFLobby : public GameEventHandler {
 
   static constexpr char kAppearState[] = "lobby_ui_appear";
   static constexpr char kDisappearState[] = "lobby_ui_disapear";
+  static constexpr char kBoothOpensState[] = "lobby_posting_ui_disappear";
+  static constexpr char kBoothClosesState[] = "lobby_posting_ui_appear";
   // The figures stand between the lobby's ground and its buttons.
   static constexpr int kFigureQueue = 3004;
   static constexpr int kControlsQueue = 3010;
@@ -106,11 +110,38 @@ class QFLobby : public GameEventHandler {
 
   // ---- The photo booth: lobby_photo_booth.cpp
 
+  // Where Zuzuvu stands from her anchor when the two pose together.
+  static constexpr Vec2 kPartnerOffset{-178, 0};
+
   std::vector<Handle<Node>> uselessUIsForPhoto;
-  Handle<Node> cameraObj;  // the shutter's controls
+  Handle<Node> photoShootUIObj;
+  Handle<InputGate> boothGate;
+  Handle<Animator> photoUIAnimator;  // on what is kept out of the picture
+  Handle<Node> cameraObj;            // the shutter's controls
+  Handle<Node> devozBtnBg;
+  Handle<Node> zuzuvuBtnBg;
+  Handle<Node> bothBtnBg;
+  Handle<Node> cameraLogo;  // holds the player's picture and name too
+  Handle<Node> cameraLogoBtnOff;
   Handle<Sprite> profileTexture;
+  Handle<Label> profileLb;
+  Handle<Node> charSpineForPhotoObj;
+  Handle<Node> charSpinePos2_Devoz;
+  Handle<Node> charSpinePos2_Zuzuvu;
+  Handle<Node> postingBtnsObj;
+  Handle<Layout> photoShootTable;
+  Handle<Sprite> screenShotTexture;  // keeps the picture until the booth is left
 
   void OnClickPhotoShotUIBtn();
+  void OnClickExitPhotoShotUIBtn();
+  void OnClickCameraDevoz();
+  void OnClickCameraZuzuvu();
+  void OnClickCameraToghter();
+  void OnClickCameraLogo();
+  void OnClickPhotoShoot();
+  void OnClickSaveToLocal();
+  void OnClickPostingToSNS();
+  static void EndOfShard();
 
  private:
   void EnterInit();
@@ -145,12 +176,23 @@ class QFLobby : public GameEventHandler {
   void OpenShopTab();
   void ClearAlarm(E_Alarm alarm);
 
+  void OnControlsHidden();
+  void ShowPetLetter(bool shown);
+  void Highlight(const Node& chosen);
+  void ClearPose();
+  void PoseAlone(E_SkinState kind);
+  void ShowLogo(bool shown);
+  Routine TakePicture();
+  static Routine SharePicture(std::shared_ptr<Picture> picture);
+
   // ---- The offers: lobby_offers.cpp
 
   void SpotUpOffer();
 
   Handle<Skeleton> spineChar;
   Handle<Skeleton> spinePet;
+  Handle<Skeleton> BothOne;
+  Handle<Skeleton> BothTwo;
   E_QuitState currentQuitState = E_QuitState::None;
   bool shopOnCoinTab = true;    // only the first time, and not from the top bar
   bool openUIByQuest = false;   // the skin screen is to open on the pets
@@ -161,5 +203,6 @@ class QFLobby : public GameEventHandler {
 void ShowPlayScreen();
 
 void BuildLobby(Node& root);
+void BuildPhotoBooth(QFLobby& lobby, Node& booth);
 
 }  // namespace palvoro

@@ -3,6 +3,7 @@
 #include "engine/ui/layout.h"
 #include "kit/kit.h"
 #include "lobby/lobby/lobby.h"
+#include "lobby/tips/tooltip_maker.h"
 #include "lobby/top_bar/bar_pieces.h"
 #include "lobby/tutorial/content_lock.h"
 #include "lobby/tutorial/tuto_btn_pos.h"
@@ -15,7 +16,10 @@ constexpr float kColumnX = 288;
 constexpr float kColumnStep = 136;
 constexpr Vec2 kModeButtonSize{292, 112};
 constexpr float kTravellerX = -40;
+constexpr float kTravellerHeight = 400;
 constexpr float kPetX = 152;
+constexpr float kCoupleX = 92;
+constexpr int kQuestsPlace = 2;  // in the top bar
 
 // The heights of the lobby's rows on this screen. It is laid out 720 wide and then scaled to the screen.
 struct Plan {
@@ -64,19 +68,28 @@ kit::ButtonParts SideButton(Node& column, int row, const std::string& icon, Acti
 
 Node& Alarm(const kit::ButtonParts& button) { return kit::Hidden(kit::AlertDot(button.face, {34, 34})); }
 
-void BuildColumns(QFLobby& lobby, Node& left, Node& right) {
-  lobby.skinAlarm =
-      Alarm(SideButton(left, 0, "icon_shirt", ACTION(lobby, OnClickGallery), "common_outfits", "skin_lobby"));
-  SideButton(left, 1, "icon_camera", ACTION(lobby, OnClickPhotoShotUIBtn), "lobby_camera", "camera_lobby");
-  lobby.shareAlarm = Alarm(
-      SideButton(left, 2, "icon_album", ACTION(lobby, OnClickShare), "common_album", "photostory_lobby"));
-
-  lobby.rankButton =
-      SideButton(right, 0, "icon_crown", ACTION(lobby, OnClickRanking), "common_ranking", "ranking_lobby")
-          .collider;
-  lobby.themeAlarm = Alarm(
-      SideButton(right, 1, "icon_palette", ACTION(lobby, OnClickTheme), "common_themes", "theme_lobby"));
+void BuildColumns(QFLobby& lobby, Node& left, Node& right, TipTargets& targets) {
+  const auto outfits =
+      SideButton(left, 0, "icon_shirt", ACTION(lobby, OnClickGallery), "common_outfits", "skin_lobby");
+  const auto camera = SideButton(left, 1, "icon_camera", ACTION(lobby, OnClickPhotoShotUIBtn), "lobby_camera",
+                                 "camera_lobby");
+  const auto album =
+      SideButton(left, 2, "icon_album", ACTION(lobby, OnClickShare), "common_album", "photostory_lobby");
+  const auto ranking =
+      SideButton(right, 0, "icon_crown", ACTION(lobby, OnClickRanking), "common_ranking", "ranking_lobby");
+  const auto themes =
+      SideButton(right, 1, "icon_palette", ACTION(lobby, OnClickTheme), "common_themes", "theme_lobby");
   SideButton(right, 2, "icon_shop", ACTION(lobby, OnClickShop), "common_shop");
+
+  lobby.skinAlarm = Alarm(outfits);
+  lobby.shareAlarm = Alarm(album);
+  lobby.themeAlarm = Alarm(themes);
+  lobby.rankButton = ranking.collider;
+  targets.outfits = outfits.node;
+  targets.camera = camera.node;
+  targets.album = album.node;
+  targets.ranking = ranking.node;
+  targets.themes = themes.node;
 }
 
 // A button with room for a picture at the left, and for three marks under its name.
@@ -90,7 +103,7 @@ kit::ButtonParts ModeButton(Node& row, const kit::Tone& tone, Action action, con
 
 Vec2 MarkPlace(size_t index) { return {4 + 38 * index, -15}; }
 
-void BuildDailyButton(QFLobby& lobby, Node& row) {
+Node& BuildDailyButton(QFLobby& lobby, Node& row) {
   const auto button = ModeButton(row, kit::kBlue, ACTION(lobby, OnClickDailyPuzzle), "lobby_daily");
   // The marker comes first, because the lock may start the tutorial that asks for it.
   button.node.Add<QFTutoBtnPos>("training_lobby");
@@ -104,6 +117,7 @@ void BuildDailyButton(QFLobby& lobby, Node& row) {
     fail = kit::Image(button.face, "circle", MarkPlace(i), {22, 22}, kit::kBlue.lip).GetNode();
     clear = kit::Image(button.face, "star_on", MarkPlace(i++), {34, 34}).GetNode();
   }
+  return button.node;
 }
 
 void BuildStoryButton(QFLobby& lobby, Node& row) {
@@ -124,6 +138,11 @@ void BuildFigures(QFLobby& lobby, Node& stage) {
     *anchor = kit::Hidden(stage.AddChild("Traveller", {kTravellerX, 0}));
     shadow(**anchor, {200, 50});
   }
+  Node& couple = kit::Hidden(stage.AddChild("Couple", {kTravellerX - 16, 0}));
+  for (float x : {-kCoupleX, kCoupleX}) shadow(couple, {200, 50}).position.x = x;
+  lobby.charSpineForPhotoObj = couple;
+  lobby.charSpinePos2_Devoz = couple.AddChild("Devoz", {-kCoupleX, 0});
+  lobby.charSpinePos2_Zuzuvu = couple.AddChild("Zuzuvu", Vec2(kCoupleX, 0) - QFLobby::kPartnerOffset);
   lobby.SpinePetParent = stage.AddChild("Pet", {kPetX, -16});
   lobby.petShadowObj = shadow(*lobby.SpinePetParent, {150, 38});
 }
@@ -160,12 +179,12 @@ struct Group {
   Vec2 away;
 };
 
-void BuildClips(QFLobby& lobby, const std::vector<Group>& groups, Node& figures) {
+void BuildClips(QFLobby& lobby, const std::vector<Group>& groups, Node& figures, LobbyTooltipMaker& tips) {
   constexpr float kStagger = 0.03f;
   const float length = kit::kMoveSeconds + kStagger * groups.size();
   Clip appear(QFLobby::kAppearState, length), disappear(QFLobby::kDisappearState, kit::kMoveSeconds);
-  Clip boothOpens("lobby_posting_ui_disappear", kit::kMoveSeconds),
-      boothCloses("lobby_posting_ui_appear", length);
+  Clip boothOpens(QFLobby::kBoothOpensState, kit::kMoveSeconds),
+      boothCloses(QFLobby::kBoothClosesState, length);
   for (float start = 0; const auto& [node, away] : groups) {
     for (Clip* clip : {&appear, &boothCloses}) kit::SlideIn(*clip, node, away, start);
     for (Clip* clip : {&disappear, &boothOpens}) kit::SlideOut(*clip, node, away);
@@ -175,6 +194,8 @@ void BuildClips(QFLobby& lobby, const std::vector<Group>& groups, Node& figures)
   kit::PopIn(appear, figures);
   kit::PopOut(disappear, figures);
   for (Clip* clip : {&disappear, &boothOpens}) clip->Event(clip->length, "OnCallback");
+  boothOpens.Event(0, ACTION(tips, SetIsCamera, true));
+  boothCloses.Event(0, ACTION(tips, SetIsCamera, false));
   lobby.mainAnimator->Add(appear).Add(disappear).Add(boothOpens).Add(boothCloses);
 }
 
@@ -208,7 +229,8 @@ void BuildLobby(Node& root) {
 
   Node& left = group("Left", {-kColumnX, plan.columns});
   Node& right = group("Right", {kColumnX, plan.columns});
-  BuildColumns(lobby, left, right);
+  TipTargets targets;
+  BuildColumns(lobby, left, right, targets);
 
   Node& pet = group("PetCorner", {kPetX * plan.figureScale, plan.ground});
   BuildPetCorner(lobby, pet, plan.figureScale);
@@ -223,9 +245,17 @@ void BuildLobby(Node& root) {
 
   Node& modes = group("Modes", {0, plan.modes});
   modes.Add<GridLayout>(kModeButtonSize + Vec2(20, 0), 0, Pivot::Centre);
-  BuildDailyButton(lobby, modes);
+  targets.daily = BuildDailyButton(lobby, modes);
   BuildStoryButton(lobby, modes);
 
+  // Drawn at the screen's own scale, in line with the top bar.
+  Node& advice = group("Tips", {});
+  advice.SetScale(1 / plan.scale);
+  targets.quests = BarPlace(advice, kQuestsPlace);
+  const Vec2 head = Vec2(0, plan.ground) + Vec2(kTravellerX, kTravellerHeight) * plan.figureScale;
+  auto& tips = BuildTips(advice, head * plan.scale, targets);
+
+  BuildPhotoBooth(lobby, root.AddChild("PhotoBooth"));
   BuildClips(lobby,
              {{logo, {0, 80}},
               {progress, {0, 60}},
@@ -233,8 +263,9 @@ void BuildLobby(Node& root) {
               {right, {120, 0}},
               {pet, {0, -20}},
               {play, {0, -80}},
-              {modes, {0, -80}}},
-             figures);
+              {modes, {0, -80}},
+              {advice, {}}},
+             figures, tips);
 }
 
 }  // namespace palvoro

@@ -73,9 +73,12 @@ GoldButton BuildGoldButton(Node& parent, Action action) {
   return gold;
 }
 
+Node& BarPlace(Node& parent, int place) {
+  return Spot(parent, Pivot::TopLeft, kFirstPlace + place * kPlaceStep);
+}
+
 kit::ButtonParts BuildBarButton(Node& parent, int place, const std::string& icon, Action action) {
-  Node& spot = Spot(parent, Pivot::TopLeft, kFirstPlace + place * kPlaceStep);
-  return kit::RoundButton(spot, kit::kCream, {}, icon, std::move(action), {}, kDiameter);
+  return kit::RoundButton(BarPlace(parent, place), kit::kCream, {}, icon, std::move(action), {}, kDiameter);
 }
 
 float SceneryLift() {

@@ -21,8 +21,9 @@ struct GoldButton {
   void Show(int gold) const;
 };
 
-// Both take a parent that sits at the screen's centre. Places count from the left, and from 0.
+// These take a parent that sits at the screen's centre. Places count from the left, and from 0.
 GoldButton BuildGoldButton(Node& parent, Action action);
+Node& BarPlace(Node& parent, int place);
 kit::ButtonParts BuildBarButton(Node& parent, int place, const std::string& icon, Action action);
 
 // The height at which the characters stand in the scenery, from the screen's centre. On a low screen the
