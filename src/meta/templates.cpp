@@ -2,9 +2,11 @@
 
 #include "meta/characters/figures.h"
 #include "meta/coupon/popup_coupon.h"
+#include "meta/daily/templates.h"
 #include "meta/daily_reward/popup_daily_reward.h"
 #include "meta/pets/popup_dog_reward.h"
 #include "meta/pets/popup_pet_ad.h"
+#include "meta/quests/popup_quest.h"
 #include "meta/shop/dormant_slots.h"
 #include "meta/shop/popup_shop.h"
 #include "meta/shop/popup_subscribe.h"
@@ -46,9 +48,12 @@ void RegisterWardrobeTemplates(TemplateRegistry& registry) {
 
 void RegisterMetaTemplates(TemplateRegistry& registry) {
   RegisterFigureTemplates(registry);
+  RegisterDailyPuzzleTemplates(registry);
   RegisterShopTemplates(registry);
   RegisterWardrobeTemplates(registry);
   registry.Add(E_PopupPrefab::QF_4001_0_Popup_DayReward, BuildDailyRewardPopup);
+  registry.Add(E_PopupPrefab::QF_4018_0_Popup_Quest, BuildQuestPopup);
+  registry.Add(E_PrefabName::QuestSlotPref, BuildQuestSlotPref);
   registry.Add(E_PopupPrefab::QF_4021_0_Popup_Coupon, BuildCouponPopup);
 }
 

@@ -17,6 +17,7 @@
 #include "kit/buttons.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "meta/characters/spine_state_controller.h"
+#include "meta/daily/date_names.h"
 #include "meta/quests/quest_manager.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
@@ -52,7 +53,7 @@ void QFLobby::HandleGameEvent(GameEvent& ge) {
   switch (ge.eventType) {
     case GameEventType::EnterInit: UnregisterGameEvent(GameEventType::EnterInit); return EnterInit();
     case GameEventType::ProcessOneSecond: return TickBoneReward();
-    case GameEventType::ChangeLanguage:
+    case GameEventType::ChangeLanguage: UpdateDailyButton(); return UpdateUI();
     case GameEventType::UpdateLobbyUI: return UpdateUI();
     case GameEventType::UpdateBackGround:
       Logic().SetUiColorByNewTheme(true);
@@ -198,7 +199,7 @@ void QFLobby::UpdateOnlineButtons() {
 
 void QFLobby::UpdateDailyButton() {
   const DateTime now = TimeUtils::NOW();
-  monthLb->SetText(QFUtil::ChangeMonthNumtoString(now.Month(), true));
+  monthLb->SetText(ShortMonthName(now.Month()));
   dayLb->SetText(std::to_string(Player().CurDailyPuzzlePlayingDay()));
   Player().GetDailyStage(now.Year(), now.Month(), now.Day(), true);
   for (E_DailyPuzzleDifficulty difficulty : EnumValues<E_DailyPuzzleDifficulty>()) {

@@ -50,9 +50,7 @@ void KXCommonUI::OnClickButtonOne() {
     case Share: return Forward<KXPopupShare>(&KXPopupShare::OnClickClose, "KXPopupShare");
     case Theme: return Forward<KXPopupTheme>(&KXPopupTheme::OnClickClose, "KXPopupTheme");
     case Shop: return Forward<QFPopupShop>([](auto& shop) { shop.OnClickButton_Close(true); }, "QFPopupShop");
-    case Calendar:
-      return Forward<KXCalender>([](auto& screen) { screen.StartRoutine(screen.BackBtnCouroutine()); },
-                                 "KXCalender");
+    case Calendar: return Forward<KXCalender>(&KXCalender::OnClickBack, "KXCalender");
     case StageList: return Forward<QFStageList>(&QFStageList::OnClickBack, "QFStageList");
     case Skin: return Forward<KXSkin>(&KXSkin::OnClickBack, "KXSkin");
     default: return BlockObjActiveFalse();

@@ -87,7 +87,10 @@ void QFPopupDailyReward::OpenBox(int position) {
     Player().SetDailyRewardNum(DayOfCycle() + 1);
     Player().SaveUserData();
   }
-  if (continueCount == kBoxCount) {
+  // No advertisement is offered for a box whose gift the table lacks.
+  const auto isClosed = [](const Box& box) { return box.gift->GetNode().ActiveSelf(); };
+  const bool nextIsEmpty = continueCount >= std::ssize(gifts) && std::ranges::count_if(boxes, isClosed) > 1;
+  if (continueCount == kBoxCount || nextIsEmpty) {
     adContinueObj->SetActive(false);
     correctBtn->position.x = 0;
   }

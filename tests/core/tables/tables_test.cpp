@@ -16,6 +16,7 @@
 #include "player/user_data_manager.h"
 #include "services/game_service_manager.h"
 #include "support/game_fixture.h"
+#include "support/table_override.h"
 
 namespace palvoro {
 namespace {
@@ -28,19 +29,9 @@ using enum E_PuzzleLanguage;
 
 class TablesTest : public GameFixture {
  protected:
-  using Files = std::vector<std::pair<std::string, std::string>>;
-
-  // Loads the game's own table but for the given files, which are written with "|" for a tab.
-  std::optional<std::string> TryLoad(ScriptableList table, const Files& files) {
-    const auto folder = NewTempFolder();
-    const std::string prefix = EnumName(table) + ".";
-    for (const auto& own : std::filesystem::directory_iterator(device.paths.assets / "tables"))
-      if (own.path().filename().string().starts_with(prefix)) std::filesystem::copy(own, folder);
-    for (const auto& [name, text] : files)
-      platform::WriteFile(folder / (prefix + name), ReplaceAll(text, "|", "\t"));
-    return TableManager::Load(table, folder);
+  void Load(ScriptableList table, const TableSheets& files) {
+    ASSERT_EQ(LoadTableWith(table, files), std::nullopt);
   }
-  void Load(ScriptableList table, const Files& files) { ASSERT_EQ(TryLoad(table, files), std::nullopt); }
 
   static void PlayIn(E_PuzzleLanguage language) { SharedDataManager::Instance().SetPuzzleLanguage(language); }
 };
@@ -61,11 +52,12 @@ TEST_F(TablesTest, ADamagedTableNamesFileAndLineAndReadsAsEmpty) {
       {"idx|weight\n1|3\n", "guide.tsv:1: unknown column \"weight\""},
       {"", "guide.tsv:0: the header is missing"}};
   for (const auto& [text, message] : cases) {
-    EXPECT_THAT(TryLoad(ScriptableList::DT_KX_Guide, {{"guide.tsv", text}}), Optional(HasSubstr(message)));
+    EXPECT_THAT(LoadTableWith(ScriptableList::DT_KX_Guide, {{"guide.tsv", text}}),
+                Optional(HasSubstr(message)));
     EXPECT_EQ(DT_KX_Guide::GetGuideDataCount(), 0);
     EXPECT_EQ(DT_KX_Guide::GetRatio(1), std::nullopt);
   }
-  EXPECT_THAT(TryLoad(ScriptableList::DT_KX_Constraints, {{"values.tsv", "name|value\nad_limt|3\n"}}),
+  EXPECT_THAT(LoadTableWith(ScriptableList::DT_KX_Constraints, {{"values.tsv", "name|value\nad_limt|3\n"}}),
               Optional(HasSubstr("values.tsv:2: there is no value named \"ad_limt\"")));
   EXPECT_NE(DT_KX_Skin::GetSkinDataByShopID(1001), nullptr) << "the other tables stay";
 }
