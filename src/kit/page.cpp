@@ -12,10 +12,10 @@ Page::Page(Node& parent, float leastHeight) : node(parent.AddChild("Page", {0, C
   size = room / scale;
 }
 
-ListParts Page::ListSheet(float top) const {
+ListParts Page::ListSheet(float top, Foot foot) const {
   constexpr float kRim = 8;
   Plate(node, {0, top}, {size.x, Screen::Size().y * 2}).pivot = Pivot::Top;
-  const float height = size.y + top - kRim;
+  const float height = size.y + top - kRim + (foot == Foot::OverBanner ? kBannerHeight / node.scale.y : 0);
   const ListParts list = ScrollList(node, {0, top - kRim - height / 2}, {size.x, height});
   list.view.padding = 12;
   return list;

@@ -13,8 +13,10 @@ class Page {
   // banner.
   Page(Node& parent, float leastHeight);
 
-  // A sheet that runs from `top` off the foot of the screen, with a list on it that ends above the banner.
-  ListParts ListSheet(float top) const;
+  // A sheet with a list on it, from `top` to the foot of the screen. A popup covers the banner; on a screen,
+  // the list stops short of it.
+  enum class Foot { AboveBanner, OverBanner };
+  ListParts ListSheet(float top, Foot foot) const;
   // A tab to stand on the sheet: its plate, for the screen to size, and its label.
   static Tag SheetTab(Node& face, const std::string& captionId);
 

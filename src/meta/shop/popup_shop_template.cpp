@@ -36,7 +36,7 @@ void BuildShopPopup(Node& root) {
 
   const kit::Page page(root, 700);
   BuildShopTabs(shop, page.node);
-  const auto list = page.ListSheet(-67);
+  const auto list = page.ListSheet(-67, kit::Page::Foot::OverBanner);
   shop.scrollView = list.view;
   shop.table = list.content.Add<TableLayout>(1, Vec2(0, 14), Pivot::Top);
 

@@ -99,7 +99,7 @@ void BuildSingleItemSlot(Node& root) {
   slot.itemAmoundLb = kit::Text(item, {-156, 2}, {150, 60}, kit::kTitle.Left());
   slot.additionalSprite = kit::Hidden(kit::Image(root, "", {48, 0}, {104, 80}));
   slot.discountLabel = BadgeLabel(*slot.additionalSprite);
-  slot.limitedObj = kit::Hidden(Countdown(slot, root, {-96, -44}));
+  slot.limitedObj = kit::Hidden(Countdown(slot, root, {-104, -44}));
 
   Node& noAds = kit::Hidden(root.AddChild("AdRemoval"));
   slot.AdObj = noAds;
@@ -118,19 +118,19 @@ void BuildSingleItemSlot(Node& root) {
 }
 
 void BuildBundleSlot(Node& root) {
-  constexpr float kHeight = 284;
+  constexpr float kHeight = 310;
   auto& slot = root.Add<QFShopSlotPref>();
-  slot.backSprite = RowPlate(root, {0, -106}, kHeight);
+  slot.backSprite = RowPlate(root, {0, -119}, kHeight);
   Node& card = *slot.backSprite;
-  BuildBundlePicture(slot, card, {-216, -14}, 1);
+  BuildBundlePicture(slot, card, {-216, -42}, 1);
   BuildBundleBadge(slot, root);
-  slot.slotTitleLb = kit::Text(card, {-96, 104}, {420, 48}, kit::kHeading.Left());
+  slot.slotTitleLb = kit::Text(card, {-220, 112}, {360, 52}, kit::kHeading.Left());
   BuildBundleAmounts(slot, card, {114, 22}, 428);
-  slot.limitedCountryLabel = kit::Text(card, {-96, -84}, {196, 80}, kit::kSmall.In(kit::kSoftInk).Left());
-  slot.limitedObj = Countdown(slot, card, {-216, -112});
+  slot.limitedCountryLabel = kit::Text(card, {-96, -70}, {196, 60}, kit::kSmall.In(kit::kSoftInk).Left());
+  slot.limitedObj = Countdown(slot, card, {240, 112});
   slot.cashLb =
-      kit::PushButton(card, kit::kGo, {218, -88}, kPriceButton, ACTION(slot, OnClickPurchase)).label;
-  slot.originPrice = StruckPrice(card, {-10, -116});
+      kit::PushButton(card, kit::kGo, {218, -98}, kPriceButton, ACTION(slot, OnClickPurchase)).label;
+  slot.originPrice = StruckPrice(card, {20, -118});
   slot.soldOutObj = SoldOutCover(card, {}, {kRowWidth, kHeight});
 }
 
@@ -141,7 +141,7 @@ void BuildSpecialOffer(Node& root) {
   popup.SetPanel(QFCommon::RENDERQUEUE_FIRST_POPUP - QFCommon::RENDERQUEUE_BETWEEN_POPUP, root.Add<Panel>());
   const kit::PopupCard card(popup, {620, 820});
   slot.backSprite = kit::Plate(card, {0, 70}, {560, 510});
-  BuildBundlePicture(slot, card, {0, 140}, 1.55f);
+  BuildBundlePicture(slot, card, {0, 150}, 1.55f);
   BuildBundleAmounts(slot, card, {0, -112}, 524);
   BuildBundleBadge(slot, card.body.AddChild("Corner", {80, 280}));
   slot.slotTitleLb = card.Title();

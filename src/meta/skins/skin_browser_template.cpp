@@ -11,8 +11,10 @@ constexpr Vec2 kSkinCard{160, 212};
 constexpr float kSkinSheetTop = -510;
 
 void BuildSkinFigures(SkinBrowser& screen, Node& stage) {
-  const Vec2 feet(-215, -404), paws(-100, -420);
+  const Vec2 feet(-215, -394), paws(-108, -408);
   kit::Image(stage, "glow", feet + Vec2(0, 190), {440, 440}, kWhite.WithAlpha(0.7f));
+  for (const auto& [drop, color] : {std::pair(16, kit::kCream.lip), std::pair(4, kit::kCard)})
+    kit::Image(stage, "circle", feet + Vec2(20, -drop), {300, 64}, color).fit = Sprite::Fit::Stretch;
   kit::Image(stage, "shadow", feet, {200, 44}, kit::kNight.WithAlpha(0.35f));
   screen.petShadowObj =
       kit::Hidden(kit::Image(stage, "shadow", paws, {120, 28}, kit::kNight.WithAlpha(0.35f)).GetNode());
@@ -29,6 +31,7 @@ void BuildSkinTabs(SkinBrowser& screen, Node& page) {
   row.SetScale(kScale);
   const auto add = [&](float x, const std::string& captionId, Action action) {
     const auto area = kit::TapArea(row, {x, 180}, {198, 64}, std::move(action));
+    kit::Plate(area.face, {0, 6}, {198, 50}, kit::kCream.lip, 16);
     const kit::Tag tab = kit::Page::SheetTab(area.face, captionId);
     tab.picture.GetNode().position.y = 6;
     tab.label.GetNode().position.y = 10;
@@ -50,7 +53,7 @@ Node& BuildSkinBrowser(SkinBrowser& screen) {
   Node& beside = stage.AddChild("Beside", {150, -218});
 
   BuildSkinTabs(screen, page.node);
-  const auto list = page.ListSheet(kSkinSheetTop);
+  const auto list = page.ListSheet(kSkinSheetTop, kit::Page::Foot::AboveBanner);
   screen.scrollView = list.view;
   screen.grid = list.content.Add<GridLayout>(kSkinCard + Vec2(12, 14), 4, Pivot::TopLeft);
   list.content.position.x = -1.5f * (kSkinCard.x + 12);

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "meta/themes/theme_slot_pref.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
@@ -34,6 +35,7 @@ void KXPopupTheme::EnterInit() {
       slot->SetUp(idx, current, !current && Player().LastStage() < theme->clearstage_idx, *theme);
   }
   table->Reposition();
+  scrollView->ResetPosition();
 }
 
 void KXPopupTheme::OnClickClose() {

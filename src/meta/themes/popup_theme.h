@@ -6,9 +6,11 @@
 namespace palvoro {
 
 class Layout;
+class ScrollView;
 
 class KXPopupTheme : public QFCommonUIPopup {
  public:
+  Handle<ScrollView> scrollView;
   Handle<Layout> table;
   Handle<Animator> themeAnimator;
 

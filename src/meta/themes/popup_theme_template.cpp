@@ -16,12 +16,13 @@ void BuildThemePopup(Node& root) {
   root.Add<Panel>();
   kit::Blocker(root);
   const kit::Page page(root, 700);
-  const auto list = page.ListSheet(-50);
-  list.view.padding = 40;
+  const auto list = page.ListSheet(-10, kit::Page::Foot::OverBanner);
+  list.view.padding = 28;
+  popup.scrollView = list.view;
   popup.table = list.content.Add<GridLayout>(kPostcard + Vec2(14, 10), 2, Pivot::Top);
   Node& header = kit::Layer(page.node, "Header");
-  kit::Ribbon(header, {0, -30}, 400, "common_themes");
-  kit::RoundButton(header, kit::kCream, {300, -40}, "glyph_close", ACTION(popup, OnClickClose), {}, 80);
+  kit::Ribbon(header, {0, 16}, 400, "common_themes");
+  kit::RoundButton(header, kit::kCream, {300, 4}, "glyph_close", ACTION(popup, OnClickClose), {}, 80);
 
   Clip appear("popup_theme_appear", kit::kMoveSeconds);
   Clip disappear(AnimState(E_Anim::popup_theme_disappear), kit::kMoveSeconds);
