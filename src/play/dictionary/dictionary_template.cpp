@@ -68,7 +68,8 @@ void BuildTitles(QFPopupDictionary& popup, const kit::PopupCard& card) {
   popup.titleWordsArr = {
       kit::PushButton(pair, kit::kBlue, {-124, 0}, {240, 100}, ACTION(popup, OnClickBack, true)).label,
       kit::PushButton(pair, kit::kBlue, {124, 0}, {240, 100}, ACTION(popup, OnClickForward, true)).label};
-  for (Label* title : {popup.mainTitle, popup.titleWordsArr[0], popup.titleWordsArr[1]}) title->markup = false;
+  for (Label* title : {popup.mainTitle, popup.titleWordsArr[0], popup.titleWordsArr[1]})
+    title->markup = false;
 }
 
 }  // namespace
@@ -93,8 +94,8 @@ void BuildDictionaryPopup(Node& root) {
   popup.backBtn = kit::Hidden(BuildArrow(row, -84, ACTION(popup, OnClickBack, false)));
   popup.forwardBtn = kit::Hidden(BuildArrow(row, 84, ACTION(popup, OnClickForward, false)));
   popup.pageLb = kit::Text(row, {0, 4}, {84, 44}, kit::kBody);
-  const auto voice =
-      kit::PushButton(row, kit::kSun, {-208, 0}, kSideButton, ACTION(popup, OnClickPlayVoice), {}, "icon_sound");
+  const auto voice = kit::PushButton(row, kit::kSun, {-208, 0}, kSideButton, ACTION(popup, OnClickPlayVoice),
+                                     {}, "icon_sound");
   popup.voiceBtn = voice.node;
   popup.speakerLb = voice.label;
   popup.language = BuildLanguage(card, {208, -258}, -180, ACTION(popup, OnClickTranslate));
@@ -107,9 +108,9 @@ void BuildDictionaryPanel(Node& root) {
   card.CloseButton(ACTION(panel, OnClickClose));
   panel.titleLabel = kit::Text(card, {0, 352}, {580, 50}, kit::kHeading);
 
-  Node& rows = kit::Plate(card, {0, 222}, {kPanelPage.x, 192}, kit::kSoftInk);
+  Node& rows = kit::Plate(card, {0, 222}, {kPanelPage.x, 192}, kit::kGrey.top);
   panel.answerTableViewer = BuildAnswerTableViewer(rows, {});
-  panel.answerTableViewer->GetNode().SetScale(0.82f);
+  panel.answerRoom = {kPanelPage.x - 32, 168};
 
   Node& well = kit::Plate(card, {0, -32}, kPanelPage + kPageRim);
   panel.dictionarySlotPref = BuildPage(well.AddChild("Page"), kPanelPage);
@@ -125,9 +126,9 @@ void BuildDictionaryPanel(Node& root) {
   BuildArrow(arrows, -96, ACTION(panel, OnClickLeft));
   BuildArrow(arrows, 96, ACTION(panel, OnClickRight));
   panel.wordCountLabel = kit::Text(arrows, {0, 4}, {104, 44}, kit::kBody);
-  panel.adBtn =
-      kit::PushButton(row, kit::kGo, {0, -14}, {310, 108}, ACTION(panel, OnClickAD), "common_watch_ad", "icon_video")
-          .node;
+  panel.adBtn = kit::PushButton(row, kit::kGo, {0, -14}, {310, 108}, ACTION(panel, OnClickAD),
+                                "common_watch_ad", "icon_video")
+                    .node;
   panel.language = BuildLanguage(card, {234, -300}, -212, ACTION(panel, OnClickTranslate));
 
   panel.subLabel = kit::Text(card, {0, -378}, {580, 40}, kit::kSmall.In(kit::kSoftInk));

@@ -18,7 +18,7 @@ constexpr double kPopupTimeoutSeconds = 10;
 // Above the top bar, whatever it was opened from.
 constexpr int kCardQueue = 8000;
 constexpr int kScrollerQueue = 8050;
-constexpr int kPageQueue = 8100;
+constexpr int kPageRise = 50;
 
 std::string SpeakerCode() {
   switch (PuzzleLanguage()) {
@@ -94,7 +94,7 @@ void QFPopupDictionary::AddPage(const WordList& answer) {
   page.Idx = static_cast<int>(dicSlotList.size());
   page.GetNode().name += fmt::format("{:02}", page.Idx);
   page.TitleText = ToUpper(titledByHead ? headWord : answer.wordList.front().originWord);
-  page.Init(headWord, body, kPageQueue);
+  page.Init(headWord, body, m_scrollView->panel->depth + kPageRise);
   dicSlotList.push_back(page);
 }
 

@@ -7,6 +7,7 @@
 #include "core/tables/guidance_tables.h"
 #include "core/tables/tuning_tables.h"
 #include "engine/runtime.h"
+#include "engine/ui/layout.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "play/dictionary/definition_language.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr double kPanelTimeoutSeconds = 5;
 constexpr float kLockedAlpha = 0.3f;
+constexpr float kLargestRowScale = 1.3f;
 
 // What outlasts a panel.
 struct PanelMemory {
@@ -56,7 +58,7 @@ void QFPopupDictionaryAd::Load_Popup() {
   LogicManager::TouchGameControl(false);
   RegisterGameEvent(GameEventType::ProcessOneSecond);
   UpdateUI();
-  answerTableViewer->ShowMakeAnswerSlotList();
+  ShowAnswerRows();
 
   // All story stages go by one stage number, and an earlier panel may have closed before its replies came.
   const int stage = Logic().CurStage();
@@ -72,6 +74,14 @@ void QFPopupDictionaryAd::OnClickButton_Close(bool enableAnimation) {
   if (IsClosing()) return;
   LogicManager::TouchGameControl(true);
   QFCommonUIPopup::OnClickButton_Close(enableAnimation);
+}
+
+void QFPopupDictionaryAd::ShowAnswerRows() {
+  answerTableViewer->ShowMakeAnswerSlotList();
+  Node& rows = *answerTableViewer;
+  for (Layout* layout : rows.GetAllInChildren<Layout>()) layout->Reposition();
+  const Vec2 size = ContentBounds(rows, rows).Size();
+  rows.SetScale(std::min({kLargestRowScale, answerRoom.x / size.x, answerRoom.y / size.y}));
 }
 
 void QFPopupDictionaryAd::UpdateUI() {
@@ -169,8 +179,8 @@ void QFPopupDictionaryAd::SetFocus(int index) {
 
 void QFPopupDictionaryAd::SetScrollText(const KXAnswerSlotGrid& row) {
   const auto& answers = Logic().AllAnswerList;
-  const auto answer =
-      std::ranges::find_if(answers, [&](const std::string& each) { return EqualsIgnoreCase(each, row.answer); });
+  const auto answer = std::ranges::find_if(
+      answers, [&](const std::string& each) { return EqualsIgnoreCase(each, row.answer); });
   if (answer == answers.end()) return;
 
   std::string body;

@@ -21,6 +21,7 @@ class QFPopupDictionaryAd : public QFCommonUIPopup {
   Handle<Label> subLabel;
   Handle<Label> timeLabel;
   Handle<KXAnswerTableViewer> answerTableViewer;
+  Vec2 answerRoom;  // the rows are scaled to fill it
   Handle<QFDictionarySlotPref> dictionarySlotPref;
   Handle<Node> arrowBtns;  // with the counter between them
   Handle<Label> wordCountLabel;
@@ -50,6 +51,7 @@ class QFPopupDictionaryAd : public QFCommonUIPopup {
   void Load_Popup() override;
   void Destroy_Popup() override { Call(onClose); }
 
+  void ShowAnswerRows();
   void UpdateUI();
   void UpdateAdTime();
   Routine WatchToUnlock();

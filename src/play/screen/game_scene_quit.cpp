@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "play/screen/game_scene.h"
 #include "play/screen/wave.h"
+#include "play/story/popup_share.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
 
@@ -31,13 +32,6 @@ void CancelLetterFlights(const Node& screen) {
       if (child->name == Description(E_PrefabName::WordTweenPref)) child->Destroy();
 }
 
-void OpenAlbumAt(const StageRow& storyStage) {
-  LoadPopup(E_PopupPrefab::QF_4016_0_Popup_Share, false);
-  SendGameEvent(GameEventType::EnterInit, false);
-  if (const PhotoRow* photo = DT_KX_Photostory::GetPhoto(storyStage.gidx))
-    SendGameEvent(GameEventType::OpenShareBigPhoto, photo->img_name, storyStage.gidx);
-}
-
 void GoBack() {
   LogicManager& logic = Logic();
   logic.InGameOpenType = LogicManager::MainGameOpenType::Lobby;
@@ -53,7 +47,7 @@ void GoBack() {
   logic.InLobbyOpenType = LogicManager::LobbyOpenType::MainGame;
   LoadScreen(E_ScenePrefab::QF_3000_0_Lobby);
   SendGameEvent(GameEventType::EnterInit);
-  if (storyStage) OpenAlbumAt(*storyStage);
+  if (storyStage) OpenAlbumAt(storyStage->gidx);
 }
 
 }  // namespace

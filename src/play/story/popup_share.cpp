@@ -157,6 +157,7 @@ void KXPopupShare::SetBigPhotoStoryText(int group, E_Language language) {
     if (!fresh.empty()) Player().SetLastStoryStage(group, told - 1);
   }
 
+  untoldMark->SetActive(known.empty() && fresh.empty());
   fade.Stop();
   storyLb->SetText(known);
   if (!fresh.empty()) fade = StartRoutine(FadeInStory(known, fresh));
@@ -223,7 +224,8 @@ void KXPopupShare::OnClickClose() {
 
 void KXPopupShare::CloseCallback() {
   OnClickButton_Close(true);
-  if (Logic().InLobbyOpenType == LogicManager::LobbyOpenType::Popup) SendGameEvent(GameEventType::LobbyUI_Open);
+  if (Logic().InLobbyOpenType == LogicManager::LobbyOpenType::Popup)
+    SendGameEvent(GameEventType::LobbyUI_Open);
 }
 
 void KXPopupShare::OnClickTutoPanel() { TutorialManager::Instance().FinishTutorial(); }

@@ -39,6 +39,7 @@ class KXPopupShare : public QFCommonUIPopup {
   Handle<Sprite> storyPlate;
   Handle<ScrollView> storyScrollPanel;
   Handle<Label> storyLb;
+  Handle<Node> untoldMark;  // stands in for a story that has no line yet
 
   // The heights that the top edges of the two scroll views are counted from.
   float listAnchorY = 0;

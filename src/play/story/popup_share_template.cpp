@@ -12,10 +12,13 @@ constexpr Vec2 kPhotoSlot{296, 338};
 constexpr Vec2 kSlotPhoto{264, 198};
 constexpr float kControlsHeight = 170;
 
+// The album covers the banner, and so has its room too.
+Rect AlbumArea() { return {-Screen::Size() / 2, kit::ContentArea().max}; }
+
 Node& BuildScenery(Node& parent) { return kit::Backdrop(parent, DT_KX_Themes::GetThemeName() + "_blur"); }
 
 Node& BuildPhotoList(KXPopupShare& album, Node& parent) {
-  const Rect area = kit::ContentArea();
+  const Rect area = AlbumArea();
   Node& page = parent.AddChild("Photos");
   kit::ScreenTitle(page, "common_album");
   const Vec2 title(0, kit::kScreenTitleHeight);
@@ -55,7 +58,8 @@ float BuildBigPhoto(KXPopupShare& album, Node& page, const Rect& area) {
 
   const Vec2 corner(size.x / 2, centre.y - size.y / 2 + 20);
   album.voiceBtnObj =
-      kit::RoundButton(page, kit::kCream, corner * Vec2(-1, 1), "icon_sound", ACTION(album, OnClickPlayVoice)).node;
+      kit::RoundButton(page, kit::kCream, corner * Vec2(-1, 1), "icon_sound", ACTION(album, OnClickPlayVoice))
+          .node;
   Node& share = kit::RoundButton(page, kit::kCream, corner, "icon_share", ACTION(album, OnClick_Share)).face;
   album.goldCoinObj = kit::Hidden(kit::Image(share, "icon_coin", {34, 34}, {44, 44})).GetNode();
   return centre.y - size.y / 2 - 14;
@@ -63,7 +67,8 @@ float BuildBigPhoto(KXPopupShare& album, Node& page, const Rect& area) {
 
 void BuildStoryText(KXPopupShare& album, Node& page, const Rect& box) {
   album.storyPlate = kit::Plate(page, box.Centre(), box.Size(), kit::kNight.WithAlpha(0.72f));
-  kit::Image(*album.storyPlate, "icon_book", {}, {150, 150}, kWhite.WithAlpha(0.08f));
+  album.untoldMark =
+      kit::Image(*album.storyPlate, "icon_book", {}, {130, 130}, kWhite.WithAlpha(0.5f)).GetNode();
   const auto list = kit::ScrollList(page, box.Centre(), box.Size());
   list.view.padding = 16;
   album.storyScrollPanel = list.view;
@@ -73,7 +78,7 @@ void BuildStoryText(KXPopupShare& album, Node& page, const Rect& box) {
 }
 
 void BuildChapterView(KXPopupShare& album, Node& parent) {
-  const Rect area = kit::ContentArea();
+  const Rect area = AlbumArea();
   Panel& view = kit::Hidden(kit::Layer(parent, "BigPhoto", 4));
   album.bigPhotoPanel = view;
   BuildScenery(view);
