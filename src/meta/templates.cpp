@@ -7,6 +7,7 @@
 #include "meta/pets/popup_dog_reward.h"
 #include "meta/pets/popup_pet_ad.h"
 #include "meta/quests/popup_quest.h"
+#include "meta/rewards/popup_common_reward.h"
 #include "meta/shop/dormant_slots.h"
 #include "meta/shop/popup_shop.h"
 #include "meta/shop/popup_subscribe.h"
@@ -55,6 +56,7 @@ void RegisterMetaTemplates(TemplateRegistry& registry) {
   registry.Add(E_PopupPrefab::QF_4018_0_Popup_Quest, BuildQuestPopup);
   registry.Add(E_PrefabName::QuestSlotPref, BuildQuestSlotPref);
   registry.Add(E_PopupPrefab::QF_4021_0_Popup_Coupon, BuildCouponPopup);
+  registry.Add(E_PopupPrefab::QF_4001_1_Popup_CommonReward, BuildCommonRewardPopup);
 }
 
 }  // namespace palvoro

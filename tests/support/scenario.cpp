@@ -281,4 +281,33 @@ void Scenario::ClearStage() {
   }
 }
 
+void Scenario::GetPastInterruptions(const std::function<bool()>& condition, std::string_view what) {
+  constexpr double kLookSeconds = 0.5;
+  WaitUntil(
+      [&] {
+        Wait(kLookSeconds);
+        if (condition()) return true;
+        const auto popups = probe::Popups();
+        if (HasButton("OnClickCloseAd")) {
+          WatchAdvertisement();
+        } else if (!popups.empty() && !Contains(popups.back(), "Passport")) {
+          Back();
+        }
+        return false;
+      },
+      what, 3 * kPatienceSeconds);
+}
+
+void Scenario::WaitForResult() {
+  GetPastInterruptions([&] { return HasButton("OnClickNextStage"); }, "the result's buttons");
+}
+
+void Scenario::ClearStageAndGoOn() {
+  ClearStage();
+  WaitForResult();
+  Tap("OnClickNextStage");
+  GetPastInterruptions([] { return probe::Popups().empty() && probe::CurrentBoard().ready; },
+                       "the next board");
+}
+
 }  // namespace palvoro

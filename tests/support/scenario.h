@@ -100,6 +100,11 @@ class Scenario : public testing::Test {
   std::string DragAnAnswer();
   // Drags answers until none is left; what follows the last is the test's to wait for.
   void ClearStage();
+  // After a normal stage's last word: gets past every reward, advertisement and dialog until the result's
+  // buttons can be tapped.
+  void WaitForResult();
+  // Clears the stage and goes on, past whatever pops up, until the next board is ready.
+  void ClearStageAndGoOn();
 
   Driver& Game() { return driver.value(); }
 
@@ -107,6 +112,9 @@ class Scenario : public testing::Test {
 
  private:
   void TapAtRest(const std::function<std::optional<Vec2>()>& find, const std::string& what);
+
+  // Taps whatever waits for an answer, until the condition holds.
+  void GetPastInterruptions(const std::function<bool()>& condition, std::string_view what);
 
   std::optional<Driver> driver;
   std::vector<std::string> sounds;

@@ -1,14 +1,40 @@
 #include "play/story/chapter_slot_pref.h"
 
+#include "core/events/game_event_subject.h"
+#include "core/game/game_manager.h"
+#include "core/loading/load_manager.h"
 #include "core/tables/caption_table.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "player/shared_data_manager.h"
+#include "lobby/lobby/lobby.h"
+#include "player/user_data_manager.h"
+#include "puzzle/logic/logic_manager.h"
 
 namespace palvoro {
 
-void KXChapterSlotPref::SetUp(const StageRow*) {
-  // TODO
+namespace {
+
+constexpr int kTopBarUnderCard = 2000;
+constexpr int kTopBarOverScreens = 6000;
+
+}  // namespace
+
+void KXChapterSlotPref::SetUp(const StageRow* row) {
+  if (!row) return;
+  // A popup that closes over the card then returns to it.
+  Game().SetBeforeUI(E_CurrentUI::Chapter);
+  Game().SetCurrentUI(E_CurrentUI::Chapter, nullptr, false);
+  SendGameEvent(GameEventType::Set_CommonUIDepth, kTopBarUnderCard);
+  Logic().isReadyToChapter = false;
+  Show(*row);
+}
+
+void KXChapterSlotPref::StartMainGame() {
+  SendGameEvent(GameEventType::Set_CommonUIDepth, kTopBarOverScreens);
+  Logic().InGameOpenType = LogicManager::MainGameOpenType::Lobby;
+  ShowPlayScreen();
+  SendGameEvent(GameEventType::MainGameEnterInit, Player().CurrentStage());
+  UnloadObject(*this);
 }
 
 void KXChapterSlotPref::Show(const StageRow& row) {

@@ -20,9 +20,13 @@ class KXChapterSlotPref : public Component {
   void SetUp(const StageRow* row);
   // Only fills in the photo and the texts.
   void Show(const StageRow& row);
+  // Run by the end of the screen's clip.
+  void StartMainGame();
 };
 
 // The card alone, some 480 by 640, with its component on `root`. The prologue shows it too.
 KXChapterSlotPref& BuildChapterCard(Node& root);
+// The card over the dimmed scenery, for a few seconds.
+void BuildChapterScreen(Node& root);
 
 }  // namespace palvoro

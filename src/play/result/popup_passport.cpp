@@ -1,0 +1,195 @@
+#include "play/result/popup_passport.h"
+
+#include "core/game_log.h"
+#include "core/loading/load_manager.h"
+#include "core/popup/popup_manager.h"
+#include "core/sound/play_sound.h"
+#include "core/tables/caption_table.h"
+#include "core/tables/theme_table.h"
+#include "core/tables/tuning_tables.h"
+#include "lobby/top_bar/common_ui.h"
+#include "meta/quests/quest_manager.h"
+#include "play/dictionary/popup_dictionary.h"
+#include "play/result/passport_stamp.h"
+#include "play/screen/game_scene.h"
+#include "play/story/chapter_slot_pref.h"
+#include "player/user_data_manager.h"
+#include "puzzle/logic/logic_manager.h"
+#include "services/ads/ad_manager.h"
+#include "services/ads/popup_free_coin.h"
+
+namespace palvoro {
+namespace {
+
+void ShowSkinThumbnail(Sprite& thumbnail, const SkinRow* skin) {
+  constexpr Vec2 kPetOffset{0, 14};
+  thumbnail.SetActive(skin != nullptr);
+  if (!skin) return;
+  thumbnail.SetPicture(skin->char_thumbnail);
+  if (DT_KX_Skin::GetSkinStateByShopID(skin->shop_idx) == E_SkinState::Pet)
+    thumbnail.GetNode().position = kPetOffset;
+}
+
+}  // namespace
+
+void QFPopupPassport::HandleGameEvent(GameEvent& ge) {
+  if (ge.eventType == GameEventType::EnterInit) {
+    UnregisterGameEvent(GameEventType::EnterInit);
+    EnterInit(ge);
+  } else if (ge.eventType == GameEventType::AutoRun) {
+    OnClickButton_Close(true);
+  }
+}
+
+void QFPopupPassport::EnterInit(GameEvent& ge) {
+  SendGameEvent(GameEventType::HideShop);
+  SendGameEvent(GameEventType::StageClear);
+  RegisterGameEvent(GameEventType::AutoRun);
+  QFPopupFreeCoin::SendFacebookStageLog(E_FBLogCustomEventName::i_scene_clear, true, "");
+  themeBgName = KXCommonUI::Instance().backGround->PictureName();
+
+  ge.ReadBool();
+  const int group = ge.ReadInt();
+  clearedStageIdx = ge.ReadInt();
+  isNewClear = ge.ReadBool();
+  const int bonusWordCount = ge.ReadInt();
+  clearedStageData = DT_KX_StageList::GetStageTableStageInfoData(clearedStageIdx);
+  if (clearedStageData)
+    nextStageData = DT_KX_StageList::GetStageTableStageInfoData(clearedStageData->next_idx);
+  starCountPrev = Player().GetStageStar(clearedStageIdx);
+  totalStarCountPrev = Player().GetDailyStar();
+  if (isNewClear) RecordNewClear();
+
+  titleLb->SetText(Caption("caption051", clearedStageIdx));
+  nextStageLb->SetText(nextStageData ? Caption("caption026", nextStageData->idx) : Caption("caption083"));
+  totalStarCountLb->SetText(std::to_string(totalStarCountPrev));
+  for (int i = 0; i < kStars; ++i) clearStars[i]->SetActive(i < starCountPrev);
+  const int level = Player().BPLevel();
+  ShowLevel(level, Player().TotalBrilliancePoint(), Player().BPLvProgressivePercent());
+  SetIconImg();
+  StampInit(DT_KX_StageList::GetStageTableStageInfoList(group));
+  Player().ClearAtStageHintData(Player().CurrentStage());
+  PlaySound(E_SESound::SE_gameplay_35);
+  UpdateBPTable(bonusWordCount);
+}
+
+void QFPopupPassport::RecordNewClear() {
+  if (nextStageData) EarnTheme();
+  const int reached = Player().LastStage();
+  for (E_Alarm alarm : AlarmsDueBefore(reached)) {
+    Player().SetAlarmDataDict(alarm, true);
+    Player().SetLastAlarmStage(reached);
+  }
+  Player().SetLastStage(nextStageData ? nextStageData->idx : reached);
+  QuestManager::Instance().UpdateQuestData(E_QuestType::StageClear, Player().LastStage());
+}
+
+void QFPopupPassport::EarnTheme() {
+  const int theme = DT_KX_Themes::GetThemeIdxByStage(clearedStageIdx + 1);
+  if (theme < 0) return;
+  SendGameEvent(GameEventType::EarnNewTheme);
+  Player().SetCurThemeIdx(theme);
+  Logic().SetTheme();
+  QuestManager::Instance().UpdateQuestData(E_QuestType::HadTheme, 1);
+}
+
+void QFPopupPassport::UpdateBPTable(int bonusWordCount) {
+  const auto worth = DT_KX_Constraints::GetConstraints;
+  points = {.combo = Player().GetTotalComboCountAt(clearedStageIdx) * worth(Constraints::combo_point),
+            .bonus = bonusWordCount * worth(Constraints::bonus_point),
+            .clear = clearedStageData ? clearedStageData->clear_point : 0};
+  const int record = Player().GetHighBPin(clearedStageIdx);
+  getBP = std::max(0, points.Total() - record);
+  Player().ClearTotalComboCount();
+
+  comboPointLabel->SetText(PointsText(points.combo));
+  bonusPointLabel->SetText(PointsText(points.bonus));
+  clearPointLabel->SetText(PointsText(points.clear));
+  totalPointLabel->SetText(PointsText(points.Total()));
+  highPointLabel->SetText(PointsText(record));
+  bpTableAnim->Restart(kFillTableState);
+}
+
+void QFPopupPassport::SetIconImg() {
+  skins = SkinStretch::At(totalStarCountPrev);
+  ShowSkinThumbnail(*prevSkinSprite, skins.previous);
+  ShowSkinThumbnail(*nextSkinSprite, skins.next);
+  prevSkinPriceLb->SetCaption("caption311");
+  nextSkinPriceLb->SetText(skins.next ? std::to_string(skins.next->price) : "???");
+  ShowStarBar(totalStarCountPrev, skins.Progress(totalStarCountPrev));
+}
+
+void QFPopupPassport::StampInit(const CustomList<StageRow>& group) {
+  if (!clearedStageData || group.empty()) return QFLogError("스테이지의 정보가 없습니다.");
+  int position = 0;
+  for (const StageRow* stage : group) {
+    auto* stamp = LoadItem<QFPassportStamp_Small>(stage->rwd_type == E_ItemType::Theme
+                                                      ? E_PrefabName::PassportStampTheme
+                                                      : E_PrefabName::PassportStampSmall,
+                                                  *smallStampGrid);
+    stamp->GetNode().name = fmt::format("PassportStampSmall_{:03}", ++position);
+    const bool isCleared = stage->idx == clearedStageIdx ? !isNewClear : Player().IsClearStage(stage->idx);
+    stamp->SetUI(isCleared || clearedStageData->sub_order_idx == 0, *stage);
+    if (position == clearedStageData->sub_order_idx) lastSmallStamp = stamp;
+  }
+  smallStampGrid->Reposition();
+}
+
+void QFPopupPassport::ShowLevel(int level, int totalPoints, float progress) {
+  bpLvLabel->SetText(std::to_string(level));
+  totalBPLabel->SetText(std::to_string(totalPoints));
+  bpProgressbar->SetValue(progress);
+}
+
+void QFPopupPassport::ShowStarBar(int stars, float progress) {
+  skinStarBar->SetValue(progress);
+  curStarBarPointer->position.x = (progress - 0.5f) * skinStarBar->foreground->size.x;
+  curStarBarLabel->SetText(std::to_string(stars));
+}
+
+void QFPopupPassport::OnClickNextStage() {
+  if (enableClose) OnClickButton_Close(true);
+}
+
+void QFPopupPassport::OnClickRewardNextStage() {
+  if (!enableClose) return;
+  ADManager::Instance().StartCommonReward(ADType::ResultReward, E_ItemType::Gold, kAdGold,
+                                          ACTION(*this, OnClickButton_Close, true));
+}
+
+void QFPopupPassport::OnClickDictionaryBtn() {
+  PlayClick();
+  std::vector<DictionaryCall> words;
+  for (const Stage& row : LogicManager::GetStageData(clearedStageIdx))
+    words.push_back({clearedStageIdx, row.DictionaryWord});
+  if (LoadPopup(E_PopupPrefab::QF_4002_0_Popup_Dictionary))
+    SendGameEvent(GameEventType::EnterInit, false, InSlot{std::move(words)});
+}
+
+void QFPopupPassport::OnClickButton_Close(bool enableAnimation) {
+  skipRequested = true;
+  if (!std::exchange(enableClose, false)) return;
+  QFPopupFreeCoin::SendFacebookStageLog(E_FBLogCustomEventName::c_scene_clear, true, "", "Next_Level");
+  StartNextStage();
+  QFCommonUIPopup::OnClickButton_Close(enableAnimation);
+}
+
+void QFPopupPassport::StartNextStage() {
+  Player().setStage(nextStageData ? nextStageData->idx : clearedStageIdx);
+  Player().ClearCorrectAnswer();
+  Player().ClearStageSavedBoardData();
+  QFGameScene& screen = QFGameScene::Instance();
+  screen.PrepareNextStage();
+
+  if (isNewClear && nextStageData && nextStageData->photo_gidx != clearedStageData->photo_gidx) {
+    LoadScreen<KXChapterSlotPref>(E_ScenePrefab::QF_3001_5_Chater)->SetUp(nextStageData);
+    screen.DestroyUI();
+    UnloadObject(screen);
+    return;
+  }
+  if (Player().CurrentStage() != clearedStageIdx + 1) Player().setStage(Player().LastStage());
+  screen.SetActive(true);
+  SendGameEvent(GameEventType::MainGameEnterInit, Player().CurrentStage(), true);
+}
+
+}  // namespace palvoro

@@ -1,0 +1,41 @@
+// What a cleared stage is worth, and what it changes in the player's progress besides points.
+#pragma once
+
+#include "core/tables/skin_table.h"
+#include "core/tables/stage_tables.h"
+#include "player/player_enums.h"
+
+namespace palvoro {
+
+struct StagePoints {
+  int combo = 0;
+  int bonus = 0;
+  int clear = 0;
+
+  int Total() const { return combo + bonus + clear; }
+};
+
+// Three for a perfect score, two for more than half of it, one for any points at all.
+int StarsFor(int points, int perfectScore);
+
+namespace Extend {
+// The stars that the stage's record is worth. A perfect score chains every answer into one combo.
+int GetStarCountWithBp(const StageRow& stage);
+}  // namespace Extend
+
+// The stretch between the last skin that stars have earned and the next. Either may be missing.
+struct SkinStretch {
+  const SkinRow* previous = nullptr;
+  const SkinRow* next = nullptr;
+
+  static SkinStretch At(int stars);
+  bool HasBothEnds() const { return previous && next; }
+  // From 0 to 1; 0 without both ends.
+  float Progress(int stars) const;
+};
+
+// The lobby's red dots for the themes, photos and outfits that opened since the last alarm and before
+// `stage`.
+std::vector<E_Alarm> AlarmsDueBefore(int stage);
+
+}  // namespace palvoro
