@@ -7,20 +7,20 @@
 namespace palvoro {
 namespace {
 
-constexpr size_t kShortestWord = 3;
 constexpr int kMostShuffles = 30;
 
 // Whatever can be dragged in a line and is no word of the stage's own.
 std::vector<std::string> OtherRuns(const probe::Board& board) {
   std::map<std::pair<int, int>, std::string> letters;
   for (const probe::Tile& tile : board.tiles) letters[{tile.row, tile.col}] = tile.letter;
+  const size_t shortestWord = PuzzleLanguage() == E_PuzzleLanguage::Korean ? 2 : 3;
   std::vector<std::string> runs;
   for (const probe::Tile& first : board.tiles) {
     for (const auto& [up, right] : {std::pair(0, 1), {0, -1}, {1, 0}, {-1, 0}}) {
       std::string run;
       for (int row = first.row, col = first.col; letters.contains({row, col}); row += up, col += right) {
         run += letters[{row, col}];
-        if (ToLetters(run).size() >= kShortestWord) runs.push_back(ToUpper(run));
+        if (ToLetters(run).size() >= shortestWord) runs.push_back(ToUpper(run));
       }
     }
   }
@@ -46,13 +46,18 @@ void StageScenario::DragWrongWord() {
   throw std::runtime_error("The board has no wrong word.");
 }
 
+std::optional<std::string> StageScenario::FindBonusWord() {
+  for (const std::string& run : OtherRuns(WaitForBoard()))
+    if (KX_DT_Bonus::CheckBonusWordInTable(run) && !Player().IsHaveCorrectAnswer(Logic().CurStage(), run))
+      return run;
+  return std::nullopt;
+}
+
 std::string StageScenario::DragBonusWord() {
   for (int shuffles = 0; shuffles < kMostShuffles; ++shuffles) {
-    for (const std::string& run : OtherRuns(WaitForBoard())) {
-      if (!KX_DT_Bonus::CheckBonusWordInTable(run) || Player().IsHaveCorrectAnswer(Logic().CurStage(), run))
-        continue;
-      DragWord(run);
-      return run;
+    if (const auto word = FindBonusWord()) {
+      DragWord(*word);
+      return *word;
     }
     Player().AddItemType(E_ItemType::Shuffle, 1, false, true);
     Tap("OnClick_Shuffle");

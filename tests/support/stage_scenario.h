@@ -16,6 +16,8 @@ class StageScenario : public Scenario {
   void TapPlay();
 
   void DragWrongWord();
+  // One not found before, if the board has one as it lies.
+  std::optional<std::string> FindBonusWord();
   // One not found before. The board is shuffled, at no cost to the player, until it has one.
   std::string DragBonusWord();
 

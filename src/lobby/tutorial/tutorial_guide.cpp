@@ -6,7 +6,7 @@
 namespace palvoro {
 namespace {
 
-constexpr float kSpeechDistance = 290;
+constexpr float kSpeechDistance = 314;
 
 }  // namespace
 

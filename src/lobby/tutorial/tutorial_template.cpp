@@ -61,7 +61,7 @@ TutorialGuide& BuildGuide(Node& root) {
   kit::Pulse(glow, 1.15f);
 
   guide.finger = root.AddChild("Finger");
-  kit::Bob(kit::Image(*guide.finger, "finger", {20, -94}), {0, -18}, 0.45f);
+  kit::Bob(kit::Image(*guide.finger, "finger", {20, -120}), {0, -18}, 0.45f);
 
   guide.speech = root.AddChild("Speech");
   guide.speech->SetScale(std::min(1.0f, Screen::Size().x / 720));
