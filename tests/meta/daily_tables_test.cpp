@@ -17,10 +17,11 @@ namespace palvoro {
 namespace {
 
 using testing::ElementsAre;
-using enum E_QuestType;
 
 class DailyTablesTest : public GameFixture {
  protected:
+  using enum E_QuestType;
+
   void UseSheet(ScriptableList table, const std::string& sheet, const std::string& rows) {
     ASSERT_EQ(LoadTableWith(table, {{sheet, rows}}), std::nullopt);
   }

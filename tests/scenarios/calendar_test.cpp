@@ -11,11 +11,11 @@ namespace palvoro {
 namespace {
 
 using namespace std::chrono_literals;
-using enum E_DailyPuzzleDifficulty;
 
 // The clock starts on Saturday, 7 March 2026.
 class DailyPuzzles : public Scenario {
  protected:
+  using enum E_DailyPuzzleDifficulty;
   static constexpr int kStage = 12;
   static constexpr double kCelebrationSeconds = 2.5;
 
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(DailyPuzzles, LeavingTheCelebration,
 
 TEST_F(DailyPuzzles, TheCalendarReadsInTheInterfaceLanguageAndHoldsSixWeeks) {
   options.locale = "de_DE";
-  options.now += (28 + 30 + 27 - 1) * 24h;  // 30 May; the month begins on a Friday
+  options.now += 84 * 24h;  // 30 May; the month begins on a Friday
   StartOnCalendar();
   Shot("calendar_german");
   EXPECT_TRUE(HasLabel("Mai"));
