@@ -98,6 +98,24 @@ TEST_F(Prologue, OnlyTheWholeWordInItsOwnDirectionCounts) {
   EXPECT_THAT(WaitForBoard().unfound, ElementsAre("ZUZUVU"));
 }
 
+TEST_F(Prologue, ItsBoardCanLightAndClearHints) {
+  SkipToTheBoard();
+  const auto tiles = WaitForBoard().tiles;
+  TutorialGridHandler& board = *Controller().tutoGridHandler;
+  const auto lit = [&] {
+    return std::ranges::count_if(board.Tiles(), [](auto& tile) { return tile->isHintOpen; });
+  };
+  for (GameSlotPref* tile : board.Tiles()) tile->isHintShow = true;
+  Game().Down(tiles[0].point);
+  Game().Move(tiles[2].point);
+  board.StartBonusHintShow();
+  Game().Up();
+  Wait(0.5);
+  EXPECT_EQ(lit(), 3);
+  board.CheckOffAllHint();
+  EXPECT_EQ(lit(), 0);
+}
+
 TEST_F(Prologue, APlayerWhoIsSparedItStartsOnTheFirstStage) {
   UseSettings(R"({"remoteSettings": {"A_PlayTuto": "-1", "B_NonPlayTuto": "x"}})");
   Start();

@@ -34,7 +34,11 @@ class FirstHour : public TutorialScenario, public testing::WithParamInterface<Ne
   }
 
   void Respond() {
-    if (!CurrentTutorial().empty()) met.insert(CurrentTutorial());
+    if (const std::string tutorial = CurrentTutorial(); !tutorial.empty()) {
+      met.insert(tutorial);
+      ExpectNoOverflow();
+      Shot(fmt::format("first_hour_{}_{}{}", GetParam().locale, tutorial, PointedAt() ? "" : "_popup"));
+    }
     if (PointedAt()) return TapWhatIsPointedAt();
     for (const char* action : {"OnClickCloseAd", "OnClickNextStage", "OnClickButton_Close"})
       if (HasButton(action)) return Tap(action);

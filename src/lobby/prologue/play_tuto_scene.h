@@ -75,6 +75,9 @@ class KXPlayTutoScene : public GameEventHandler {
 
   static bool NeedsSubtitles();
 
+  // Centres the word on that many answer slots, for a sentence that gives it no place of its own.
+  void SetAnswerSlotLbPosition(int wordCount);
+
   void OnClickTutoSceneBtn();
   void OnClickSkip();
   void OnClickDict();

@@ -123,6 +123,12 @@ void KXPlayTutoScene::ShowSentence(const SpellingScene& scene) {
   answerSlotPrefListParent->GetNode().position = scene.slotsPosition;
 }
 
+void KXPlayTutoScene::SetAnswerSlotLbPosition(int wordCount) {
+  const Node& first = *answerSlotPrefArr.front();
+  const Node& last = *answerSlotPrefArr.at(wordCount - 1);
+  answerSlotLBListParent->SetWorldPosition((first.WorldPosition() + last.WorldPosition()) / 2);
+}
+
 void KXPlayTutoScene::LayBoard(const SpellingScene& scene) {
   const std::u32string letters = ToLetters(scene.word);
   const int length = static_cast<int>(letters.size());

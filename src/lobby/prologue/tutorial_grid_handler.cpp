@@ -10,6 +10,13 @@ namespace {
 constexpr size_t kFewestTiles = 3;
 constexpr float kLetterSway = 0.01f;
 constexpr float kSceneEndDelay = 0.13f;
+constexpr float kBonusHintStep = 0.1f;
+
+// The stage's tile in the row and column that the event names, if there is one.
+GameSlotPref* TileNamedBy(GameEvent& ge) {
+  const int row = ge.ReadInt();
+  return FindSlotByRowCol(Logic().SlotList, row, ge.ReadInt());
+}
 
 }  // namespace
 
@@ -31,9 +38,30 @@ std::vector<std::string> TutorialGridHandler::UnfoundWords() const {
 }
 
 void TutorialGridHandler::HandleGameEvent(GameEvent& ge) {
-  const int row = ge.ReadInt();
-  GameSlotPref* tile = FindSlotByRowCol(Logic().SlotList, row, ge.ReadInt());
-  if (tile && !waitDragEnd) drag.StartAt(*tile);
+  if (GameSlotPref* tile = TileNamedBy(ge); tile && !waitDragEnd) drag.StartAt(*tile);
+}
+
+void TutorialGridHandler::SetDragOver(GameEvent& ge) {
+  if (GameSlotPref* tile = TileNamedBy(ge); tile && drag.Selection().empty()) drag.StartAt(*tile);
+  drag.ExtendToNearest(listSlotpref);
+}
+
+bool TutorialGridHandler::IsSameBoard() const { return Logic().isSameBoard(listSlotpref); }
+
+void TutorialGridHandler::CheckOffAllHint() const {
+  for (GameSlotPref* tile : listSlotpref) {
+    tile->SlotSelectState = E_SlotSelect::none;
+    tile->isHintShow = tile->isHintOpen = false;
+    tile->UpdateUIBySelect();
+  }
+}
+
+void TutorialGridHandler::StartBonusHintShow() {
+  float delay = 0;
+  for (GameSlotPref* tile : drag.Selection())
+    if (tile->EnableHintOpen(delay)) delay += kBonusHintStep;
+  drag.Clear();
+  waitDragEnd = false;
 }
 
 void TutorialGridHandler::OnFrame() {

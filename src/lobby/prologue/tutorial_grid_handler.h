@@ -20,6 +20,12 @@ class TutorialGridHandler : public GameEventHandler, public PlayableBoard {
   std::vector<std::string> UnfoundWords() const override;
   bool IsReady() const override { return !waitDragEnd; }
 
+  // What a stage's board offers too, though the prologue asks for none of it.
+  void SetDragOver(GameEvent& ge);
+  bool IsSameBoard() const;
+  void CheckOffAllHint() const;
+  void StartBonusHintShow();
+
   void HandleGameEvent(GameEvent& ge) override;
 
  private:
