@@ -13,6 +13,7 @@ constexpr float kSweepSeconds = 1.8f;
 void BuildSentence(KXPlayTutoScene& prologue, Node& page) {
   constexpr float kLeft = -330;
   auto& bubble = kit::Image(page, "bubble", {0, 470}, {708, 236});
+  bubble.GetNode().SetScale(0.93f);  // leaves a margin at the screen's sides
   prologue.iconTooltip = kit::Image(bubble, "bubble_tail", {0, -132});
 
   Node& text = bubble.GetNode().AddChild("Sentence", {0, prologue.NeedsSubtitles() ? -28 : -56});
