@@ -266,6 +266,8 @@ void Scenario::DragWord(std::string_view word) {
   Game().Drag(line->first, line->second);
 }
 
+bool Scenario::CanDragAnAnswer() const { return FindableAnswer(probe::CurrentBoard()).has_value(); }
+
 std::string Scenario::DragAnAnswer() {
   std::optional<std::string> answer;
   WaitUntil([&] { return (answer = FindableAnswer(probe::CurrentBoard())).has_value(); },

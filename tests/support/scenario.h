@@ -96,6 +96,7 @@ class Scenario : public testing::Test {
   probe::Board WaitForBoard();
   // Waits until the board is ready and spells the word in a straight line.
   void DragWord(std::string_view word);
+  bool CanDragAnAnswer() const;
   // Drags one answer that can be found now, and returns it.
   std::string DragAnAnswer();
   // Drags answers until none is left; what follows the last is the test's to wait for.
