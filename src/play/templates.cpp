@@ -5,6 +5,7 @@
 #include "play/dictionary/popup_dictionary_ad.h"
 #include "play/effects/gold_pref.h"
 #include "play/result/bp_lv_up_reward.h"
+#include "play/result/game_result.h"
 #include "play/result/passport_stamp.h"
 #include "play/result/popup_passport.h"
 #include "play/screen/game_scene.h"
@@ -25,6 +26,7 @@ void RegisterPlayTemplates(TemplateRegistry& registry) {
   registry.Add(E_PrefabName::PassportStampSmall, BuildPassportStamp);
   registry.Add(E_PrefabName::PassportStampTheme, BuildPassportThemeStamp);
   registry.Add(E_PopupPrefab::QF_4006_2_Popup_LevelUp, BuildLevelUpPopup);
+  registry.Add(E_ScenePrefab::QF_3001_2_GameResult, BuildGameResult);
   registry.Add(E_ScenePrefab::QF_3001_5_Chater, BuildChapterScreen);
   registry.Add(E_PopupPrefab::QF_4020_0_Popup_DescHint, BuildDescHintPopup);
 

@@ -288,11 +288,12 @@ void Scenario::GetPastInterruptions(const std::function<bool()>& condition, std:
   WaitUntil(
       [&] {
         Wait(kLookSeconds);
-        if (condition()) return true;
+        const bool inTutorial = HasButton("OnClick_ProcessNext");
+        if (!inTutorial && condition()) return true;
         const auto popups = probe::Popups();
         if (HasButton("OnClickCloseAd")) {
           WatchAdvertisement();
-        } else if (!popups.empty() && !Contains(popups.back(), "Passport")) {
+        } else if (inTutorial || (!popups.empty() && !Contains(popups.back(), "Passport"))) {
           Back();
         }
         return false;
@@ -305,8 +306,14 @@ void Scenario::WaitForResult() {
 }
 
 void Scenario::ClearStageAndGoOn() {
-  ClearStage();
-  WaitForResult();
+  // A tutorial may come between any two words.
+  const auto isOver = [&] { return HasButton("OnClickNextStage"); };
+  while (!isOver()) {
+    GetPastInterruptions(
+        [&] { return isOver() || (probe::Popups().empty() && FindableAnswer(probe::CurrentBoard())); },
+        "an answer or the result");
+    if (!isOver()) DragAnAnswer();
+  }
   Tap("OnClickNextStage");
   GetPastInterruptions([] { return probe::Popups().empty() && probe::CurrentBoard().ready; },
                        "the next board");

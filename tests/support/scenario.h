@@ -114,7 +114,7 @@ class Scenario : public testing::Test {
  private:
   void TapAtRest(const std::function<std::optional<Vec2>()>& find, const std::string& what);
 
-  // Taps whatever waits for an answer, until the condition holds.
+  // Dismisses tutorials, advertisements and popups other than the result until the condition holds.
   void GetPastInterruptions(const std::function<bool()>& condition, std::string_view what);
 
   std::optional<Driver> driver;

@@ -39,6 +39,7 @@ void BuildStamp(Node& root, bool withTheme) {
           .Alpha(mark, {{0, 0}, {0.12f, 1}})
           .Rotation(mark, {{0, -35}, {kImpact, 0}})
           .Scale(mark, {{0, 3.6f}, {kImpact, 0.85f, Ease::InCubic}, {0.42f, 1, Ease::OutBack}})
+          .Alpha(reward, {{0.2f, 1}, {kImpact, 0}})
           .Active(dust, {{0, false}, {kImpact, true}})
           .Event(kImpact, "OnCallback"));
 }
