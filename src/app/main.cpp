@@ -11,6 +11,7 @@
 #include "app/game.h"
 #include "engine/engine.h"
 #include "platform/data_folder.h"
+#include "platform/notification.h"
 #include "platform/window.h"
 
 namespace palvoro {
@@ -18,10 +19,16 @@ namespace {
 
 using Kind = platform::InputEvent::Kind;
 
+constexpr char kGameName[] = "Palvoro";
 constexpr double kMinimisedWaitSeconds = 0.5;
 // Height over width of the screens that the interface is laid out for.
 constexpr float kSquattestShape = 1.3f;
 constexpr float kTallestShape = 2.25f;
+
+// Repeats a message from standard error where a player who has no terminal will see it.
+void Alert(const std::string& message) {
+  if (platform::LogIsOutOfSight()) platform::ShowNotification(kGameName, kGameName, message);
+}
 
 // A window of any other shape gets bars.
 Vec2 PictureShape(std::optional<Vec2> size) {
@@ -61,8 +68,8 @@ void Play(const LaunchOptions& options) {
   if (!options.settingsFile.empty()) settings.OverlayFile(options.settingsFile);
 
   const platform::DataFolder folder(paths.data);
-  platform::Device device{.paths = paths, .settings = settings, .preferences = folder.OpenPreferences()};
-  platform::Window window(device, {.title = "Palvoro",
+  platform::Device device{.paths = paths, .settings = settings, .preferences = folder.OpenPreferences(Alert)};
+  platform::Window window(device, {.title = kGameName,
                                    .icon = device.paths.assets / "art/app_icon.png",
                                    .shape = PictureShape(options.size),
                                    .size = options.size});
@@ -85,6 +92,7 @@ int main(int argc, char** argv) {
     palvoro::Play(options);
   } catch (const std::exception& error) {
     fmt::print(stderr, "palvoro: {}\n", error.what());
+    palvoro::Alert(error.what());
     return EXIT_FAILURE;
   }
 }

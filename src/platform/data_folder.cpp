@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 #include <sys/file.h>
 
-#include "platform/error.h"
 #include "platform/sqlite/sqlite_preferences.h"
 
 namespace palvoro::platform {
@@ -31,8 +30,8 @@ DataFolder::DataFolder(const std::filesystem::path& folder) : folder(folder), lo
   }
 }
 
-std::unique_ptr<Preferences> DataFolder::OpenPreferences() const {
-  return OpenSqlitePreferences(folder / "preferences.db");
+std::unique_ptr<Preferences> DataFolder::OpenPreferences(const TroubleListener& onTrouble) const {
+  return OpenSqlitePreferences(folder / "preferences.db", onTrouble);
 }
 
 }  // namespace palvoro::platform

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/error.h"
 #include "platform/owned.h"
 #include "platform/preferences.h"
 
@@ -14,7 +15,7 @@ class DataFolder {
   // Makes the folder if need be. Throws a DeviceError when it cannot be written or another game has it.
   explicit DataFolder(const std::filesystem::path& folder);
 
-  std::unique_ptr<Preferences> OpenPreferences() const;
+  std::unique_ptr<Preferences> OpenPreferences(const TroubleListener& onTrouble = {}) const;
 
  private:
   std::filesystem::path folder;

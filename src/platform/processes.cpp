@@ -23,7 +23,7 @@ constexpr std::chrono::milliseconds kWaitStep{2};
 
 // The new process, or 0. It gets a session of its own, so that Ctrl+C in the terminal ends only the game.
 pid_t Spawn(const std::vector<std::string>& command, const FileDescriptor& input,
-            const FileDescriptor& output) {
+            const FileDescriptor& output, bool errorsToOutput = false) {
   if (command.empty() || !input.Valid() || !output.Valid()) return 0;
   std::vector<char*> arguments;
   for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
@@ -33,6 +33,7 @@ pid_t Spawn(const std::vector<std::string>& command, const FileDescriptor& input
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_adddup2(&files, input.Number(), STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&files, output.Number(), STDOUT_FILENO);
+  if (errorsToOutput) posix_spawn_file_actions_adddup2(&files, output.Number(), STDERR_FILENO);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
@@ -107,7 +108,8 @@ void Processes::Wait() {
 
 bool Launch(const std::vector<std::string>& command) {
   const FileDescriptor nothing(open("/dev/null", O_RDWR | O_CLOEXEC));
-  const pid_t process = Spawn(command, nothing, nothing);
+  // Whoever reads the game's standard error would otherwise have to wait for this program to end.
+  const pid_t process = Spawn(command, nothing, nothing, true);
   if (process) std::thread([process] { waitpid(process, nullptr, 0); }).detach();
   return process != 0;
 }

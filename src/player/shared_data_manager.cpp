@@ -22,12 +22,12 @@ constexpr int kBundleTab = 1;
 
 std::string ShareGiftKey(int stage) { return fmt::format("stage{}", stage); }
 
-// The newest stored container as the share gifts are looked for in it: only the current version is decoded.
+// Share gifts are gathered from saves of any age, even those too old to be migrated.
 std::string NewestContainerJson() {
   for (int version = QFCommon::USER_DATA_VERSION; version >= 1; --version) {
     const auto text =
         QFUtil::GetPlayerPrefs_String(E_PlayerPrefsKeys::TotalUserData, "", VersionPrefix(version));
-    if (!text.empty()) return version == QFCommon::USER_DATA_VERSION ? DecodeSaveText(text) : text;
+    if (!text.empty()) return DecodeSaveText(text);
   }
   return "";
 }

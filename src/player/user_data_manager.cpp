@@ -19,7 +19,7 @@ namespace {
 // The stored container with this record put in, as a save text.
 std::string SaveTextWith(const UserData& record) {
   StoredContainer stored = ReadStoredContainer();
-  if (stored.json.empty()) LogWarning("새로운 유저 데이터");
+  if (stored.json.empty()) LogDebug("새로운 유저 데이터");
   TotalUserData& container = Ensure(stored.container);
   container.info[record.nickname] = record;
   return EncodeSaveText(ToJson(container));

@@ -92,6 +92,18 @@ TEST_F(Programs, EachBadStartEndsWithAPlainMessage) {
   }
 }
 
+TEST_F(Programs, TroubleAtTheStartIsShownOnTheDesktopWhenThereIsNoTerminal) {
+  // Like a desktop that is slow to answer, this one does not end by itself.
+  platform::WriteFile(folder / "notify-send",
+                      "#!/bin/sh\necho \"$*\" >> shown; echo $$ > desktop; exec sleep 600\n");
+  fs::permissions(folder / "notify-send", fs::perms::owner_all);
+  const platform::DataFolder taken(folder / "taken");
+
+  EXPECT_THAT(Output("PATH=.:$PATH DISPLAY=:0 palvoro --data-dir taken 2>&1"), HasSubstr("already running"));
+  kill(NumberIn("desktop"), SIGTERM);
+  EXPECT_THAT(platform::ReadFile(folder / "shown").value(), HasSubstr("already running"));
+}
+
 TEST_F(Programs, TheDriverAnswersEveryLineAndOutlivesBadOnes) {
   const std::vector<std::string> bad = {"",        "jump",          "tap 1", "wait nan",
                                         "wait -1", "offline maybe", "\xFF",  "shot data"};
@@ -105,6 +117,18 @@ TEST_F(Programs, TheDriverAnswersEveryLineAndOutlivesBadOnes) {
   EXPECT_EQ(Json::parse(lines[bad.size() + 2])["tiles"], Json::array());
   EXPECT_EQ(lines[bad.size() + 5], "0");
   EXPECT_EQ(platform::LoadImage(folder / "a b.png").value().height, 640);
+}
+
+TEST_F(Programs, TheDebugLogHoldsNoSaveAndNoKey) {
+  const std::string log = Output("PALVORO_LOG=debug palvoro-drive --data-dir data 2>&1", "wait 1\n");
+  const auto saved = platform::DataFolder(folder / "data").OpenPreferences();
+  platform::Settings settings;
+  settings.OverlayFile(platform::Paths::ForUser().assets / "settings.json");
+
+  EXPECT_THAT(log, HasSubstr("SaveData Key : SharedData"));
+  for (const std::string& secret :
+       {saved->GetString("SharedData").value(), settings.saveKey, std::string("selectedLanguage")})
+    EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
 TEST_F(Programs, AClickInARealLetterboxedWindowReachesTheGame) {

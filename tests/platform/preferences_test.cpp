@@ -14,8 +14,11 @@ namespace {
 
 class PreferencesFile : public testing::Test {
  protected:
-  std::unique_ptr<Preferences> Open() { return DataFolder(folder).OpenPreferences(); }
+  std::unique_ptr<Preferences> Open() {
+    return DataFolder(folder).OpenPreferences([this](const std::string&) { ++troubles; });
+  }
 
+  int troubles = 0;
   const std::filesystem::path folder = NewTempFolder();
   const std::filesystem::path file = folder / "preferences.db";
 };
@@ -81,6 +84,7 @@ TEST_F(PreferencesFile, AWriteRefusedByAFullDiskGoesOutWithTheNext) {
   std::signal(SIGXFSZ, handler);
 
   EXPECT_FALSE(written);
+  EXPECT_EQ(troubles, 1);
   EXPECT_EQ(preferences->GetInt("gold"), 120);
   EXPECT_TRUE(preferences->SetInt("stage", 2));
   EXPECT_EQ(Open()->GetInt("gold"), 120);
@@ -97,6 +101,7 @@ TEST_F(PreferencesFile, EachDamagedFileIsSetAsideUnderANameOfItsOwn) {
   }
   EXPECT_EQ(ReadFile(folder / "preferences.db.damaged-1"), damages[0]);
   EXPECT_EQ(ReadFile(folder / "preferences.db.damaged-2"), damages[1]);
+  EXPECT_EQ(troubles, 2);
 }
 
 TEST_F(PreferencesFile, AFolderServesOneGameAtATime) {

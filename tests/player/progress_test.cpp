@@ -281,5 +281,15 @@ TEST_F(Progress, AGroupIsStampedAsClearedOnce) {
   EXPECT_EQ(spy.received.size(), 1u);
 }
 
+TEST_F(Progress, TheOutfitsOfBoughtBundlesCanBeClaimedAgain) {
+  const ProductRow& bundle = *FirstWhere(DT_KX_Shop::GetShopIapByMarket(), &ProductRow::tap_group, 1);
+  const int shopIdx = DT_KX_Shop::GetShopItemListByRefIdx(bundle.product_refgidx).back()->itm_v2;
+  const auto owned = [&] { return Player().IsHadSkin(SkinKindOfShopIdx(shopIdx), shopIdx % 1000); };
+  Shared().CheckPaidSkin({{2, {bundle.product_idx}}, {1, {-5}}});
+  EXPECT_FALSE(owned());
+  Shared().CheckPaidSkin({{1, {bundle.product_idx}}});
+  EXPECT_TRUE(owned());
+}
+
 }  // namespace
 }  // namespace palvoro

@@ -35,6 +35,13 @@ TEST_F(Saving, ANewRecordHasTheAgreedForm) {
                   R"("currentStoryStage":null,"lastCheckStorystage":null,"lastSettedStoryStage":-1}}})"));
 }
 
+TEST_F(Saving, AFirstRunHasNothingToWarnOf) {
+  testing::internal::CaptureStderr();
+  Start();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::Not(testing::ContainsRegex(" (warning|error): ")));
+}
+
 TEST_F(Saving, ProgressComesBackAfterARestart) {
   StartIn(Korean);
   Player().AddCorrectAnswer(4, "서울");
@@ -188,6 +195,7 @@ TEST_F(Saving, Version8BecomesTheEnglishRecordAndTheSharedOne) {
   Store().SetString(
       kVersion8Key,
       EncodeSaveText(R"({"info":{"ann":{"lastStage":8,"gold":450,"lightHint":2,"removedAds":true,)"
+                     R"("receivedShareGift":{"stage3":true},)"
                      R"("purchasedIAPItems":{"1":[101]},"stageClearBP":{"1":9999}}}})"));
   device.locale = "ko_KR";
   Start();
@@ -199,6 +207,26 @@ TEST_F(Saving, Version8BecomesTheEnglishRecordAndTheSharedOne) {
   EXPECT_EQ(Player().GetLightHint(), 2);
   EXPECT_TRUE(Player().GetRemoveAdState());
   EXPECT_TRUE(Player().AlreadyPurchased(1, 101));
+  EXPECT_TRUE(Player().GetReceivedShareGift(3));
+}
+
+TEST_F(Saving, ALeftoverVersion8SaveDoesNotReplaceTheSharedRecord) {
+  Store().SetString(kVersion8Key, R"({"info":{"Player":{"lastStage":8,"gold":450}}})");
+  Store().SetString(kProgressKey, "damaged");
+  Store().SetString(kSharedKey, R"({"selectedLanguage":3,"gold":9000,"removedAds":true})");
+  device.locale = "ko_KR";
+  Start();
+
+  EXPECT_EQ(Player().GetGold(), 9000);
+  EXPECT_TRUE(Player().GetRemoveAdState());
+  EXPECT_EQ(PuzzleLanguage(), French);
+  EXPECT_EQ(StoredStages(), "English 8, French 1");
+  EXPECT_EQ(Store().GetString(BackupKey(kProgressKey, 1)), "damaged");
+}
+
+TEST_F(Saving, AStageWithoutARowHasNoStars) {
+  StartIn(English);
+  EXPECT_EQ(GetStageStar({.stageClearBP = {{9999, 500}}}, 9999, English), 0);
 }
 
 TEST_F(Saving, AMigrationThatLeadsNowhereEndsInANewGame) {

@@ -1,7 +1,9 @@
 // Several installations that share one cloud file.
 #include <gmock/gmock.h>
 
+#include "engine/runtime.h"
 #include "platform/shared_store.h"
+#include "player/storage/cloud_copy.h"
 #include "player/storage/save_text.h"
 #include "player/user_data_manager.h"
 #include "services/social/facebook_manager.h"
@@ -161,6 +163,22 @@ TEST_F(CloudSave, AnUnreadableCloudLinksNothingAndLeavesNoOverlay) {
   BackToTheLobby();
   EXPECT_FALSE(Player().AlreadyFbConnected() || FacebookManager::IsFBLoggedin());
   EXPECT_EQ(Player().GetGold(), gold);
+}
+
+TEST_F(CloudSave, NeitherThePreferencesNorAnOddIdCanRedirectAnUpload) {
+  StartNewInstallation(5);
+  Join("Ada");
+  Device().preferences->SetString("CurrentUserID", "profile-bo");
+  Player().AddItemType(E_ItemType::Gold, 1, false, false);
+  Wait(1);
+
+  for (const char* id : {"", "..", "x/../profile-bo"}) {
+    FacebookManager::SetUserProvicerData(id, "Eve");
+    UploadCloudCopy("SharedData", "stolen");
+    Wait(1);
+    EXPECT_THAT(cloud.Children({"USERS", "FACEBOOK", id}).value(), testing::IsEmpty()) << id;
+  }
+  EXPECT_THAT(Copy("bo"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/events/game_event_subject.h"
 #include "core/game/game_manager.h"
 #include "core/popup/popup_manager.h"
 #include "engine/runtime.h"
@@ -87,6 +88,51 @@ TEST_F(StartUp, APauseSavesTheGame) {
   Start();
   WaitForMainScene();
   EXPECT_FALSE(Player().FirstMainGameTuto());
+}
+
+TEST_F(StartUp, AMigrationDoesNotCutThePrologueOff) {
+  UseSettings(R"({"remoteSettings": {"A_PlayTuto": "100", "B_NonPlayTuto": "0"}})");
+  Start();
+  WaitForPopup("Tos");
+  Device().preferences->Remove("Version_10_DataTotalUserData");
+  Device().preferences->SetString("Version_8_DataTotalUserData",
+                                  R"({"info":{"Player":{"agreeTime":"2021-01-01T00:00:00"}}})");
+  Kill();
+
+  Start();
+  Wait(3);
+  EXPECT_EQ(probe::SceneName(), kTitleScene);
+  EXPECT_TRUE(GameManager::Instance().isTutorialPlaying);
+  EXPECT_EQ(std::ranges::count(Events(), "i_scene_splash", &probe::Event::name), 3)
+      << "two starts, one prologue";
+}
+
+TEST_F(StartUp, APlayedPrologueFadesOutAndPausesBeforeTheFirstStage) {
+  UseSettings(R"({"remoteSettings": {"A_PlayTuto": "100", "B_NonPlayTuto": "0"}})");
+  Start();
+  Tap("OnClickAgreeAll");
+  WaitUntil([] { return Player().tutoType == "A_PlayTuto"; }, "the prologue");
+  SendGameEvent(GameEventType::Tutorial_End, true);
+  Wait(3.8);
+  EXPECT_EQ(probe::SceneName(), kTitleScene);
+  EXPECT_FALSE(GameManager::Instance().isTutorialPlaying);
+  Wait(0.5);
+  EXPECT_EQ(probe::SceneName(), kMainScene);
+  WaitForScreen("MainGame");
+}
+
+TEST_F(StartUp, OnlyALongAbsenceOfASeasonedPlayerEndsInAnAdvertisement) {
+  UseSettings(R"({"remoteSettings": {"Reconnect_time": "600", "Interstitial_Start_Stage": "1"}})");
+  StartInLobby(19);
+  const auto advertisedAfter = [&](double seconds) {
+    StayAway(seconds);
+    Wait(2);
+    return HasButton("OnClickCloseAd");
+  };
+  EXPECT_FALSE(advertisedAfter(601));
+  Player().SetLastStage(20);
+  EXPECT_FALSE(advertisedAfter(590));
+  EXPECT_TRUE(advertisedAfter(601));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class GameManager : public Component, public Singleton<GameManager> {
   // Switches for developers, off in normal play.
   bool repeatChapter = false;     // every clear counts as a first clear
   bool SendGold = false;          // the lobby's option button pays gold, once
-  bool UpdateDailyCheat = false;  // every daily reset starts a new day
+  bool UpdateDailyCheat = false;  // the lobby withholds the daily reward
   bool dontContentsLock = false;
   bool getAllSkin = false;
   static constexpr bool shopListTestMode = false;

@@ -10,7 +10,7 @@ void DT_KX_Level::Read(const TableFolder& files) { levels = files.ReadSheet("lev
 
 int DT_KX_Level::GetNeedPointToNextLv(int currentLv) {
   const LevelRow* row = FirstWhere(Loaded<DT_KX_Level>().levels.All(), &LevelRow::level, currentLv);
-  return row ? row->need_point : std::numeric_limits<int>::max();
+  return row ? std::max(row->need_point, 1) : std::numeric_limits<int>::max();
 }
 
 std::string DT_KX_Level::GetTierCaption(int currentLv) {

@@ -48,14 +48,12 @@ Routine Title::ContinueWarmStart() {
 
 void Title::HandleGameEvent(GameEvent& ge) {
   SendGameEvent(GameEventType::OneTarget_ResolutionNow);
-  if (ge.eventType == GameEventType::TitleInit) {
-    // Only the first counts: a migrated save runs the start-up twice.
-    UnregisterGameEvent(GameEventType::TitleInit);
-    Game().reloadTitle = false;
+  // A migrated save has already asked for a new title scene, which would cut off whatever this one began.
+  if (Game().CurScene() == E_SceneState::Loading) return;
+  if (ge.eventType == GameEventType::TitleInit)
     CheckTerms();
-  } else {
+  else
     LeaveTitle();
-  }
 }
 
 void Title::CheckTerms() {

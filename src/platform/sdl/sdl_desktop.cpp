@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/log.h"
+#include "platform/notification.h"
 #include "platform/owned.h"
 #include "platform/processes.h"
 #include "platform/sdl/sdl_subsystem.h"
@@ -17,7 +18,7 @@ class SdlDesktop final : public Desktop {
   explicit SdlDesktop(std::string applicationName) : applicationName(std::move(applicationName)) {}
 
   void Notify(const std::string& title, const std::string& text) override {
-    Start({"notify-send", "--app-name", applicationName, "--", title, text});
+    if (!ShowNotification(applicationName, title, text)) LogWarning("notify-send could not be started.");
   }
 
   void Vibrate(int milliseconds) override {
@@ -30,11 +31,9 @@ class SdlDesktop final : public Desktop {
   }
 
  private:
-  bool Open(const std::string& target) override { return Start({"xdg-open", target}); }
-
-  static bool Start(const std::vector<std::string>& command) {
-    const bool started = Launch(command);
-    if (!started) LogWarning(command.front() + " could not be started.");
+  bool Open(const std::string& target) override {
+    const bool started = Launch({"xdg-open", target});
+    if (!started) LogWarning("xdg-open could not be started.");
     return started;
   }
 

@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "platform/error.h"
 #include "platform/log.h"
 #include "platform/sqlite/database.h"
 
@@ -13,9 +12,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void Report(const std::string& message, const TroubleListener& onTrouble) {
+  LogError(message);
+  if (onTrouble) onTrouble(message);
+}
+
 class SqlitePreferences final : public Preferences {
  public:
-  explicit SqlitePreferences(const fs::path& file) : database(file) {
+  SqlitePreferences(const fs::path& file, TroubleListener onTrouble)
+      : database(file), onTrouble(std::move(onTrouble)) {
     try {
       Load();
     } catch (const DatabaseError&) {
@@ -54,7 +59,7 @@ class SqlitePreferences final : public Preferences {
       database.Run("COMMIT");
     } catch (const DatabaseError& error) {
       database.RollBack();
-      if (!failing) LogError(fmt::format("Progress cannot be saved just now: {}.", error.what()));
+      if (!failing) Report(fmt::format("Progress cannot be saved just now: {}.", error.what()), onTrouble);
       failing = true;
       return false;
     }
@@ -72,6 +77,7 @@ class SqlitePreferences final : public Preferences {
   }
 
   Database database;
+  TroubleListener onTrouble;
   std::set<std::string> unwritten;
   bool failing = false;
 };
@@ -87,22 +93,23 @@ std::string SetAside(const fs::path& file) {
   return aside;
 }
 
-std::unique_ptr<Preferences> OpenOrBeginAgain(const fs::path& file) {
+std::unique_ptr<Preferences> OpenOrBeginAgain(const fs::path& file, const TroubleListener& onTrouble) {
   try {
-    return std::make_unique<SqlitePreferences>(file);
+    return std::make_unique<SqlitePreferences>(file, onTrouble);
   } catch (const DatabaseError& error) {
     if (!error.damaged) throw;
-    LogWarning(fmt::format("{} is damaged ({}). It is kept as {}, and the game starts afresh.", file.string(),
-                           error.what(), SetAside(file)));
+    Report(fmt::format("{} is damaged ({}). It is kept as {}, and the game starts afresh.", file.string(),
+                       error.what(), SetAside(file)),
+           onTrouble);
   }
-  return std::make_unique<SqlitePreferences>(file);
+  return std::make_unique<SqlitePreferences>(file, onTrouble);
 }
 
 }  // namespace
 
-std::unique_ptr<Preferences> OpenSqlitePreferences(const fs::path& file) {
+std::unique_ptr<Preferences> OpenSqlitePreferences(const fs::path& file, const TroubleListener& onTrouble) {
   try {
-    return OpenOrBeginAgain(file);
+    return OpenOrBeginAgain(file, onTrouble);
   } catch (const std::runtime_error& error) {
     throw DeviceError(fmt::format("Progress cannot be kept in {}: {}.", file.string(), error.what()));
   }

@@ -80,8 +80,9 @@ std::string VersionPrefix(int version) { return fmt::format("Version_{}_Data", v
 StoredContainer ReadStoredContainer() {
   for (int version = QFCommon::USER_DATA_VERSION; version >= kOldestVersion; --version)
     if (StoredContainer stored = ReadVersion(version); !stored.json.empty()) return stored;
-  LogWarning("버전 관리 전 데이터 로드 시도");
-  return ReadVersion(0);
+  StoredContainer unversioned = ReadVersion(0);
+  if (!unversioned.json.empty()) LogWarning("버전 관리 전 데이터 로드 시도");
+  return unversioned;
 }
 
 bool WriteStoredContainer(const std::string& text) {

@@ -27,13 +27,13 @@ void StoreRecords(const TotalUserData& incoming) {
 }
 
 // Version 8 had one record, filed under the user's id, which also held what is now shared. It was English.
-bool SplitVersion8Record(TotalUserData& container) {
+bool SplitVersion8Record(TotalUserData& container, bool adoptShared) {
   const std::string userId = QFUtil::GetPlayerPrefs_String(E_PlayerPrefsKeys::CurrentUserID, "Player");
   if (!container.info.contains(userId)) return false;
   UserData record = std::move(container.info[userId]);
   container.info.erase(userId);
-  SharedDataManager::Instance().GetSharedDataInUserData(record);
-  record.nickname = EnumName(PuzzleLanguage());
+  if (adoptShared) SharedDataManager::Instance().GetSharedDataInUserData(record);
+  record.nickname = EnumName(E_PuzzleLanguage::English);
   container.info[record.nickname] = record;
   return true;
 }
@@ -78,22 +78,25 @@ bool UserDataManager::AdaptUserData(int version, const std::string& json) {
   LogWarning(fmt::format("Adapt User Data {} to {}", version, QFCommon::USER_DATA_VERSION));
   if (version != 8 && version != 9) return false;
   auto [container, intact] = ParseContainer(json);
-  // With a record loaded, the text has come from the cloud and would replace sound progress.
-  if (userData && !intact) KeepBackup("CloudTotalUserData", json);
-  if (!container || (userData && !intact)) {
+  // The device's own save is migrated before a record is loaded. A cloud copy would replace sound progress.
+  const bool fromCloud = userData.has_value();
+  if (fromCloud && !intact) KeepBackup("CloudTotalUserData", json);
+  if (!container || (fromCloud && !intact)) {
     LogError(fmt::format("The save of version {} is damaged and cannot be migrated", version));
     return false;
   }
+  // Version 8 had no shared record. One that is in use on this device is newer than any such save left here.
+  const bool adoptShared = version == 8 && (fromCloud || !Shared().HasSelectedLanguage());
   {
     const CloudUploadHold hold;
     StoreCurrentRecord();
-    if (version == 8 && !SplitVersion8Record(*container)) return false;
+    if (version == 8 && !SplitVersion8Record(*container, adoptShared)) return false;
     SharedSkinToLocalData(*container);
     SetStageStar(*container);
     GetSkinAdated(*container);
     StoreRecords(*container);
     TakeUpRecord(ReadStoredContainer());
-    if (version == 8 && LanguageOfLocale(Device().locale) == E_Language::KR)
+    if (adoptShared && LanguageOfLocale(Device().locale) == E_Language::KR)
       LoadOtherPuzzleLanguageData(E_PuzzleLanguage::Korean);
   }
   if (userData) SaveUserData();

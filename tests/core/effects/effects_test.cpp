@@ -62,5 +62,17 @@ TEST_F(Effects, ClipEventsReachTheStoredActions) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(Effects, TheEndOfASprayIsReportedOnce) {
+  int stops = 0;
+  MainCamera().Instantiate("Spray", [&](Node& node) {
+    node.Add<ParticleSystem>(ParticleRecipe{.picture = "shadow", .burst = 3, .life = {1, 1}});
+    node.Add<ParticleSysCallback>().SetParticleCallback([&] { ++stops; });
+  });
+  Wait(0.8);
+  EXPECT_EQ(stops, 0);
+  Wait(1);
+  EXPECT_EQ(stops, 1);
+}
+
 }  // namespace
 }  // namespace palvoro

@@ -1,6 +1,10 @@
 #include "core/fitting/resolution.h"
+#include "core/events/game_event_subject.h"
 #include "core/fitting/safe_area_patch.h"
+#include "core/fitting/time_label_bg_positioner.h"
 #include "core/game/game_manager.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
 #include "player/user_data_manager.h"
 #include "support/game_fixture.h"
@@ -36,6 +40,39 @@ TEST(SafeArea, AnchoredEdgesMoveByHalfTheirInset) {
   EXPECT_EQ(SafeAreaShift(Pivot::Bottom, safe, screen), Vec2(0, 30));
   EXPECT_EQ(SafeAreaShift(Pivot::TopRight, safe, screen), Vec2(0, -45));
   EXPECT_EQ(SafeAreaShift(Pivot::Left, safe, screen), Vec2());
+}
+
+TEST_F(Fitting, TargetsAreScaledForTheScreensShapeAndAgainWhenAsked) {
+  Node &target = MainCamera().AddChild("Target"), &gone = MainCamera().AddChild("Gone");
+  auto& fit = MainCamera().AddChild("Fit").Add<QFSetResolution>();
+  fit.targetObject = {gone, target};
+  gone.Destroy();
+  RunFrames();
+  fit.SetResolution(E_QFResolution::AspectRatio_4vs3);
+  EXPECT_EQ(target.scale, Vec2(0.75f, 0.75f));
+  SendGameEvent(GameEventType::OneTarget_ResolutionNow);
+  EXPECT_EQ(target.scale, Vec2(1, 1));
+}
+
+TEST_F(Fitting, WithoutACutOutTheSafeAreaPatchKeepsTheTemplatesOffset) {
+  const Node& node = MainCamera().Instantiate("Corner", [](Node& corner) {
+    corner.Add<Anchor>(Pivot::TopRight, Vec2(-20, -30));
+    corner.Add<NguiSafeAreaPatch>();
+  });
+  node.Get<NguiSafeAreaPatch>()->ResolutionNow();
+  EXPECT_EQ(node.Get<Anchor>()->pixelOffset, Vec2(-20, -30));
+  EXPECT_FALSE(NguiSafeAreaPatch::IsNotchDisplay_LeftMiddle());
+}
+
+TEST_F(Fitting, ATimersBackgroundKeepsItsLeastWidth) {
+  Node& node = MainCamera().AddChild("Timer");
+  Sprite& background = node.Add<Sprite>();
+  node.Add<TimeLabelBgPositioner>();
+  for (const auto& [width, kept] : {std::pair{150, 184}, {200, 200}}) {
+    background.size = {width, 40};
+    RunFrames(2);
+    EXPECT_EQ(background.size, Vec2(kept, 40));
+  }
 }
 
 }  // namespace

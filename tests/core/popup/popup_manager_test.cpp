@@ -2,6 +2,7 @@
 #include "core/game/game_manager.h"
 #include "core/loading/load_manager.h"
 #include "core/popup/dialogs.h"
+#include "engine/anim/animator.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "support/game_fixture.h"
@@ -32,7 +33,8 @@ class Popups : public GameFixture {
   static int QueueOf(const Node& node) { return node.Get<Panel>()->EffectiveRenderQueue(); }
 
   QFPopupTwoButton& Ask() {
-    auto* dialog = Manager().LoadPopup_TwoButton("", "Sure?", "Yes", "No", [this] { ++yes; }, [this] { ++no; });
+    auto* dialog = Manager().LoadPopup_TwoButton(
+        "", "Sure?", "Yes", "No", [this] { ++yes; }, [this] { ++no; });
     Wait(0.3);
     return *dialog;
   }
@@ -173,6 +175,16 @@ TEST_F(Popups, TheLoadingOverlaySwallowsAllInput) {
   RunFrames();
   PressBack();
   EXPECT_EQ(OpenCount(), 0u);
+}
+
+TEST_F(Popups, OneMayCloseItselfFromItsOwnDisappearClip) {
+  const Handle<QFPopup> dialog = Ask();
+  Animator& animator = dialog->GetNode().AddChild("Own").Add<Animator>();
+  animator.Add(Clip("disappear", 0.2f).Event(0.2f, ACTION(*dialog, OnClickButton_Close, true)));
+  animator.Restart("disappear");
+  Wait(1);
+  EXPECT_FALSE(dialog);
+  EXPECT_TRUE(Game().BeforeUI().empty());
 }
 
 }  // namespace

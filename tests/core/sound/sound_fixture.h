@@ -12,7 +12,8 @@ class SoundFixture : public GameFixture {
   SoundFixture() {
     const auto assets = NewTempFolder();
     for (const auto& entry : std::filesystem::directory_iterator(device.paths.assets))
-      if (entry.path().filename() != "Sound") std::filesystem::create_symlink(entry, assets / entry.path().filename());
+      if (entry.path().filename() != "Sound")
+        std::filesystem::create_symlink(entry, assets / entry.path().filename());
     device.paths.assets = assets;
 
     const auto silence = platform::AudioClipFromPcm(std::string(2 * 2 * 8000, '\0'), 8000);
@@ -22,6 +23,7 @@ class SoundFixture : public GameFixture {
                         "soundIdx\tfilename\tcategory\troop\troop_dealy_min\troop_dealy_max\n"
                         "BGM_lobby_1\tclip\tBGM\t0\t0\t0\n"
                         "BGM_gameplay_2\tclip\tBGM\t0\t0\t0\n"
+                        "BGM_gameplay_3\tclip\tBGM\t0\t0\t0\n"
                         "tick\tclip\tSE\t0\t0\t0\n"
                         "hum\tclip\tSE\t1\t0\t0\n"
                         "bark\tclip\tSE\t1\t3\t3\n"

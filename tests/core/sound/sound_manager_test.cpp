@@ -2,6 +2,7 @@
 
 #include "core/game/journal.h"
 #include "core/sound/sound_fixture.h"
+#include "puzzle/logic/logic_manager.h"
 
 namespace palvoro {
 namespace {
@@ -74,6 +75,14 @@ TEST_F(Sounds, QueuedCommandsRunInOrderInTheNextFrame) {
   EXPECT_TRUE(MusicPlays());
   RunFrames();
   EXPECT_FALSE(MusicPlays());
+}
+
+TEST_F(Sounds, StagesTakeTurnsWithTheirMusic) {
+  for (const auto& [stage, music] : {std::pair{12, "BGM_gameplay_2"}, {13, "BGM_gameplay_3"}}) {
+    Logic().SetStage(stage);
+    Sound().PlaySound_ForInGame();
+    EXPECT_EQ(TakeRecordedSounds(), Ids{music});
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/util/extention.h"
 #include "engine/engine.h"
 #include "support/test_device.h"
 
@@ -60,6 +61,13 @@ TEST_F(Util, WritesTimesAndDates) {
   EXPECT_EQ(QFUtil::ToString_YYMMDD(false, {2026, 3, 7}), "20260307");
   EXPECT_EQ(QFUtil::ChangeMonthNumtoString(6, true), "JUNE");
   EXPECT_EQ(QFUtil::ChangeMonthNumtoString(13, false), "");
+}
+
+TEST(Extention, SplitsATimeIntoMinutesAndSeconds) {
+  for (const auto& [time, minutes, seconds] : {std::tuple{125.f, 2, 5}, {59.9f, 0, 59}, {-1.f, -1, 59}}) {
+    EXPECT_EQ(Extention::GetMinutes(time), minutes);
+    EXPECT_EQ(Extention::GetSeconds(time), seconds);
+  }
 }
 
 }  // namespace
