@@ -9,6 +9,7 @@
 // make a capturing lambda a routine, and start a member routine on its own component, which it then cannot
 // outlive. g++ 12 destroys lambda and aggregate temporaries inside a `co_await` expression twice: name them
 // first.
+// It also miscompiles a `co_await` in the condition of an `if`, `while` or `switch`: name its result first.
 #pragma once
 
 #include <coroutine>

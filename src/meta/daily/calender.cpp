@@ -100,7 +100,8 @@ void KXCalender::OnClickDailyBtn() {
 }
 
 Routine KXCalender::StartCheckWatchingAD() {
-  if (!co_await WatchRewardedAd(ADType::DailyPuzzle)) co_return;
+  const bool earned = co_await WatchRewardedAd(ADType::DailyPuzzle);
+  if (!earned) co_return;
   Player().AddGoldOpenDailyStage(selectDay);
   UpdateUI();
   SendGameEvent(GameEventType::UpdateCalenderDayUI, selectDay);

@@ -57,7 +57,8 @@ void QFPopupDailyDifficulty::Choose(E_DailyPuzzleDifficulty difficulty) {
 }
 
 Routine QFPopupDailyDifficulty::StartCheckWatchingAD(E_DailyPuzzleDifficulty difficulty) {
-  if (!co_await WatchRewardedAd(ADType::DailyPuzzle)) co_return;
+  const bool earned = co_await WatchRewardedAd(ADType::DailyPuzzle);
+  if (!earned) co_return;
   Record().difficultyUnLockedList.push_back(difficulty);
   MainGameEnter(difficulty);
 }

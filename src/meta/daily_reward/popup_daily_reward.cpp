@@ -119,7 +119,8 @@ void QFPopupDailyReward::GetRandomIem() {
 }
 
 Routine QFPopupDailyReward::CheckAdReward() {
-  if (!co_await WatchRewardedAd(ADType::AdBox)) co_return OnClickClose();
+  const bool earned = co_await WatchRewardedAd(ADType::AdBox);
+  if (!earned) co_return OnClickClose();
   const Box& opened = boxes[selectedPosition - 1];
   opened.gift->SetActive(false);
   opened.content.Show(getItemType);

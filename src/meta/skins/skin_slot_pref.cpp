@@ -132,7 +132,8 @@ void KXSkinSlotPref::CallBack_Ad() {
 
 Routine KXSkinSlotPref::StartAdPurchase(Handle<KXSkinSlotPref> slot, const SkinRow* row) {
   const E_SkinState kind = WearerOfSkin(*row);
-  if (!co_await WatchRewardedAd(AdvertisementFor(kind))) co_return;
+  const bool earned = co_await WatchRewardedAd(AdvertisementFor(kind));
+  if (!earned) co_return;
   Player().AddCountAdSkinDict(kind, row->idx);
   QFPopupFreeCoin::LogAdReward(kSkinPlacement, fmt::format("Skin {}", row->idx));
   if (AdsWatchedFor(*row) >= row->price) {

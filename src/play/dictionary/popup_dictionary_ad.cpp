@@ -108,7 +108,8 @@ void QFPopupDictionaryAd::UpdateAdTime() {
 }
 
 Routine QFPopupDictionaryAd::WatchToUnlock() {
-  if (!co_await WatchRewardedAd(ADType::DictionaryAD)) co_return;
+  const bool earned = co_await WatchRewardedAd(ADType::DictionaryAD);
+  if (!earned) co_return;
   Player().SetShowDictionaryAD(true);
   UpdateUI();
 }

@@ -50,7 +50,8 @@ void StoryControls::OnClickAD() {
 }
 
 Routine StoryControls::WatchForPlay() {
-  if (co_await WatchRewardedAd(ADType::StoryAD)) Player().AddRemainStoryCount();
+  const bool earned = co_await WatchRewardedAd(ADType::StoryAD);
+  if (earned) Player().AddRemainStoryCount();
 }
 
 }  // namespace palvoro

@@ -51,7 +51,8 @@ class ADManager : public Component, public Singleton<ADManager> {
 
 // Shows a rewarded advertisement and tells whether the reward was earned. The loading overlay is gone by
 // then.
-//   if (!co_await WatchRewardedAd(ADType::AdBox)) co_return;
+//   const bool earned = co_await WatchRewardedAd(ADType::AdBox);
+//   if (!earned) co_return;
 Task<bool> WatchRewardedAd(ADType type);
 
 }  // namespace palvoro
