@@ -1,7 +1,10 @@
 #include "core/game/game_manager.h"
+#include "core/tables/skin_table.h"
 #include "engine/ui/label.h"
 #include "player/user_data_manager.h"
+#include "puzzle/board/grid_handler.h"
 #include "puzzle/board_fixture.h"
+#include "puzzle/effects/magnifier_pref.h"
 
 namespace palvoro {
 namespace {
@@ -79,6 +82,49 @@ TEST_F(Hints, ABeginnerIsShownWhereToDrag) {
               ElementsAre(104, 104, -104, 104));
 }
 
+TEST_F(Hints, ABonusWordLightsThoseOfItsTilesThatBelongToAnAnswer) {
+  Play({"CAT", "RS"}, {".SR.", "CAT."});
+  Logic().CurrentStageWordList.push_back({.Bonus = 1, .Word = "TAC"});
+  Logic().BonusMagnifieParentTrans = board->GetNode();
+  Drag({2, 0}, {0, 0});
+  EXPECT_THAT(Shown(), ElementsAre(".SR.", "CAt."));
+  Wait(0.5);
+  EXPECT_THAT(Shown(), ElementsAre(".SR.", "cat."));
+  EXPECT_TRUE(board->GetNode().GetInChildren<KXMagnifierPref>());
+  Wait(0.5);
+  EXPECT_FALSE(board->GetNode().GetInChildren<KXMagnifierPref>());
+}
+
+TEST_F(Hints, ASelectionLightsUpAsFarAsItsFirstUselessTile) {
+  Play({"CAT", "DOG"}, {"..D", "..G", "..O", "CAT"});
+  Press({2, 0});
+  MoveTo({2, 2});
+  board->GetNode().GetInParents<GridHandler>()->StartBonusHintShowing();
+  board->GetNode().GetInParents<GridHandler>()->isDragStartPoint();
+  Wait(1);
+  EXPECT_THAT(Shown(), ElementsAre("..D", "..G", "..O", "CAt"));
+  EXPECT_EQ(Logic().Answer(), "");
+}
+
+TEST_F(Hints, APetSpendsABoneOnlyWhenItHelps) {
+  Play({"CAT", "DOG"}, {"DGO", "TAC"});
+  const auto adopt = [](int shopIdx) {
+    const int idx = DT_KX_Skin::GetSkinDataByShopID(shopIdx)->idx;
+    Player().AddSkin(E_SkinState::Pet, idx, shopIdx, true, false);
+    Player().SelectSkin(E_SkinState::Pet, idx);
+    Player().SetAcquiredBoneReward(2);
+  };
+  adopt(3001);
+  for (int i = 0; i < 2; ++i) Hint(E_HintState::FirstLetter);
+  EXPECT_EQ(Slots("CAT"), "C..");
+  EXPECT_EQ(Player().AcquiredBoneReward(), 1);
+
+  adopt(3004);
+  for (int i = 0; i < 3; ++i) Hint(E_HintState::FirstLetter);
+  EXPECT_THAT(Shown(), ElementsAre("DGO", "taC"));
+  EXPECT_EQ(Player().AcquiredBoneReward(), 0);
+}
+
 class StoryBoard : public BoardFixture {
  protected:
   void Tell(const std::string& sentence, const std::vector<std::string>& answers, const Drawing& drawing) {
@@ -111,6 +157,14 @@ TEST_F(StoryBoard, AFoundWordFliesIntoTheSentenceAndLeavesTheNormalStagesCoin) {
   EXPECT_TRUE(Logic().GameClear());
   EXPECT_FALSE(Player().IsAlreadyEarnCoin(kStage));
   EXPECT_EQ(Player().GetGold(), 0);
+}
+
+TEST_F(StoryBoard, AWordFoundBeforeTheSentenceIsBuiltStandsOpenInIt) {
+  Tell("A {0} and a {1}.", {"CAT", "DOG"}, {"DOG", "CAT"});
+  Player().AddCorrectAnswer(kStage, "DOG");
+  SendGameEvent(GameEventType::AnswerSlotGridReposition);
+  RunFrames();
+  EXPECT_TRUE(Shows("DOG"));
 }
 
 TEST_F(StoryBoard, TheLightIsChargedButThunderNeverIs) {

@@ -1,4 +1,6 @@
 #include "core/loading/load_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/draw/drawable.h"
 #include "puzzle/board_fixture.h"
 #include "puzzle/wheel/btn_table.h"
 #include "puzzle/wheel/word_button.h"
@@ -46,6 +48,18 @@ TEST_F(LetterWheel, SpellsAlongTheDragAndTakesALetterBack) {
     }
     buttons[0]->OnDragEnd_WordBtn();
   }
+}
+
+TEST_F(LetterWheel, RisesOverEverythingWhileItsTutorialPlays) {
+  Open({"CAR"});
+  const QFBtnTable& wheel = *Logic().wheel.m_btnTable;
+  const auto restingQueue = wheel.mainPanel->renderQueue;
+  SendGameEvent(GameEventType::Tutorial_ButtonTableAnimation);
+  EXPECT_TRUE(wheel.tutorialAnimation->IsPlaying(QFBtnTable::kTutorialState));
+  EXPECT_GT(wheel.mainPanel->renderQueue, restingQueue);
+  SendGameEvent(GameEventType::Tutorial_ButtonTableAnimationEnd);
+  EXPECT_FALSE(wheel.tutorialAnimation->IsActiveAndEnabled());
+  EXPECT_EQ(wheel.mainPanel->renderQueue, restingQueue);
 }
 
 }  // namespace

@@ -59,8 +59,10 @@ TEST_F(BoardScenario, AStoryStageIsPlayedInItsSentence) {
   EXPECT_FALSE(Player().IsClearStage(12));
 }
 
-TEST_F(BoardScenario, TheHardestDailyPuzzleFitsAndItsWinIsRecorded) {
-  StartOnStage(30);
+TEST_F(BoardScenario, TheHardestDailyPuzzleFitsAndItsWinGoesToItsOwnDay) {
+  using namespace std::chrono;
+  options.now = sys_days(2026y / March / 31) + 12h;
+  StartOnStage(30, [] { Player().SetRemoveAdState(true); });
   const DateTime now = TimeUtils::NOW();
   Player().AddDailyStage(true, now.Year(), now.Month(), now.Day());
   Logic().IsDailyChooseDay = UserDataManager::DayKey(now.Year(), now.Month(), now.Day());
@@ -73,9 +75,22 @@ TEST_F(BoardScenario, TheHardestDailyPuzzleFitsAndItsWinIsRecorded) {
   Shot("board_daily");
   ExpectNoOverflow();
 
+  StayAway(24 * 3600);  // into the next month
   ClearStage();
   WaitUntil([] { return Logic().GameClear(); });
   EXPECT_TRUE(Player().IsClearDailyStage(now.Year(), now.Month(), now.Day(), E_DailyPuzzleDifficulty::Hard));
+}
+
+TEST_F(BoardScenario, AClearSurvivesAKillOnceItsResultShows) {
+  StartOnStage(30, [] { Player().SetRemoveAdState(true); });
+  DragBonusWord();
+  ClearStage();
+  WaitUntil([] { return Logic().GameClear() && Player().GetBonusWordList(30).empty(); }, "the result");
+  Kill();
+  Start();
+  WaitForScreen("Lobby");
+  EXPECT_TRUE(Player().IsClearStage(30));
+  EXPECT_EQ(Player().BonusWordCount(), 1);
 }
 
 TEST_F(BoardScenario, TheBackKeyLeavesAStageWithoutWords) {

@@ -12,7 +12,9 @@ class MissionScenario : public StageScenario {
  protected:
   static constexpr int kTryStage = 13, kTimeStage = 17, kMissStage = 23;
 
-  static bool BannerIsIn() { return PlayScreen().missionDesc->GetNode().position.x == 0; }
+  static bool BannerIsIn() {
+    return PlayScreen().missionDesc->GetNode().position == PlayScreen().missionDesc->to;
+  }
   void WaitForBanner(const std::string& text) {
     WaitUntil([&] { return BannerIsIn() && HasLabel(text); }, "the banner " + text, 2);
   }
@@ -85,6 +87,14 @@ TEST_F(MissionScenario, TheLastAttemptMayClearTheStage) {
   EXPECT_EQ(PlayScreen().tryMission.remaining, 0);
   WaitForPopup("Levelup");
   EXPECT_EQ(PlayScreen().ShownMission(), E_MissionType::TRY);
+}
+
+TEST_F(MissionScenario, TheBannerMakesWayForADraggedWord) {
+  StartOnStage(kTryStage);
+  WaitUntil(BannerIsIn, "the banner", 2);
+  DragAnAnswer();
+  Wait(0.1);
+  EXPECT_FALSE(BannerIsIn());
 }
 
 TEST_F(MissionScenario, RunningOutOfAttemptsFails) {

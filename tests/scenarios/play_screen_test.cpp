@@ -201,12 +201,39 @@ TEST_F(PlayScreenScenario, TheStoryHasNeitherCombosNorMissions) {
   EXPECT_EQ(PlayScreen().ShownMission(), std::nullopt);
 }
 
+TEST_F(PlayScreenScenario, EveryPopupOverTheBoardGivesItBack) {
+  StartOnStage(kPlainStage);
+  DragAnAnswer();
+  Wait(kFlightSeconds);
+  for (const auto& [open, popup] : {std::pair(&QFGameScene::OnClickDict, "Dictionary"),
+                                    {&QFGameScene::OnClickDictionaryAD, "DictionaryTuto"},
+                                    {&QFGameScene::OnClickDescHint, "DescHint"},
+                                    {&QFGameScene::OnClickOption, "Settings"},
+                                    {&QFGameScene::OnClickShop, "Shop"},
+                                    {&QFGameScene::OnClickQuest, "Quest"}}) {
+    SCOPED_TRACE(popup);
+    (PlayScreen().*open)();
+    WaitForPopup(popup);
+    Wait(1);
+    EXPECT_FALSE(probe::CurrentBoard().ready);
+    ClosePopups();
+    WaitForBoard();
+  }
+  DragAnAnswer();
+}
+
 // No button leads to it.
 TEST_F(PlayScreenScenario, TheArrowModeDressesTheLightButton) {
   StartOnStage(kPlainStage);
   Logic().ArrowON = true;
   SendGameEvent(GameEventType::OnOffArrow);
   EXPECT_EQ(PlayScreen().lightHint.icon->PictureName(), "icon_close");
+  const Sprite& face = *Logic().SlotList.front()->slot_FrontObj;
+  const int restingDepth = face.depth;
+  QFGameScene::StartArrowHintAnim();
+  EXPECT_GT(face.depth, restingDepth);
+  GameSlotPref::StopSlotTweenAnim();
+  EXPECT_EQ(face.depth, restingDepth);
   PlayScreen().GameSlotOpen();
   EXPECT_FALSE(Logic().ArrowON || PlayScreen().arrowHintBg->ActiveSelf());
 }
@@ -233,8 +260,10 @@ TEST_P(PlayScreenShape, TheLargestBoardKeepsClearOfTheBannerAndTheButtons) {
   Wait(6);
   Shot(fmt::format("play_{}x{}", GetParam().x, GetParam().y));
   ExpectNoOverflow();
-  const float buttonsY = Screen::WorldToPixel(PlayScreen().lightHint.node->ToWorld({0, 58})).y;
-  for (const probe::Tile& tile : probe::CurrentBoard().tiles) EXPECT_LT(tile.point.y, buttonsY);
+  const Vec2 corner = Screen::WorldToPixel(PlayScreen().shuffleHint.node->ToWorld({-58, 58}));
+  const bool buttonsAreBeside = GetParam().y <= 960;
+  for (const probe::Tile& tile : probe::CurrentBoard().tiles)
+    EXPECT_TRUE(buttonsAreBeside ? tile.point.x < corner.x : tile.point.y < corner.y);
   for (const char* action : {"OnClickBonusWordsBtn", "OnClick_TileHint", "OnClick_AnswerHint",
                              "OnClick_Shuffle", "OnClickDictionaryAD"})
     EXPECT_TRUE(HasButton(action)) << action;

@@ -8,6 +8,12 @@
 namespace palvoro {
 namespace {
 
+// The pauses of a showing: before the pips change, before and after the remark, and before it slides away.
+constexpr float kBeforePipsSeconds = 0.5f;
+constexpr float kBeforeRemarkSeconds = 0.3f;
+constexpr float kRemarkSeconds = 0.5f;
+constexpr float kLingerSeconds = 1;
+
 struct PetLook {
   const char* picture;
   E_ItemType hint;
@@ -64,14 +70,14 @@ Routine QFPetItemPanel::ShowChange(int total) {
   PetTween->PlayForward();
   co_await Until([this] { return !PetTween->IsPlaying(); });
 
-  co_await RealSeconds(0.5f);
+  co_await RealSeconds(kBeforePipsSeconds);
   SetPips(total);
   if (total == 0) {
-    co_await RealSeconds(0.3f);
+    co_await RealSeconds(kBeforeRemarkSeconds);
     petMsgObj->SetActive(true);
-    co_await RealSeconds(0.5f);
+    co_await RealSeconds(kRemarkSeconds);
   }
-  co_await RealSeconds(1);
+  co_await RealSeconds(kLingerSeconds);
 
   petMsgObj->SetActive(false);
   PetTween->PlayReverse();

@@ -13,6 +13,7 @@ class QFGoldPref : public Component {
 
   void StartFlight(const Node& start);
   void OnFlightFinished();
+  void OnFinishedTween() { OnFlightFinished(); }
   void OnDestroy() override;
 };
 

@@ -165,7 +165,9 @@ void QFGameScene::HandleGameEvent(GameEvent& ge) {
       if (!isGameStart) return;
       TickTock();
       CheckTryChanceLeft();
-      return PetBalloon->MainGamePetRewardCanOpen();
+      // The mission banner would cover the balloon.
+      if (!isDescPopupOn) PetBalloon->MainGamePetRewardCanOpen();
+      return;
     case Event::MainGamePetBalloonReward: return PetBalloon->MainGamePetBalloonReward(ge.ReadBool());
     case Event::MainGamePetItemPanel: return PetItemPanel->StartPetNoticeAppear();
 
@@ -179,7 +181,10 @@ void QFGameScene::HandleGameEvent(GameEvent& ge) {
     case Event::SetBonusWordsPopupProgress: return OriginPopup->SetProgress();
     case Event::BonusWordsPopupClose: StartBonusWordCloseAnim(); return;
 
-    case Event::UpdateAnswer: AnswerPanel->UpdateAnswer(); return UpdateSkinHint();
+    case Event::UpdateAnswer:
+      if (isDescPopupOn) FadeOutMissionDescPopup();  // it stands where the dragged word shows
+      AnswerPanel->UpdateAnswer();
+      return UpdateSkinHint();
     case Event::CheckAnswer_Success: return CheckAnswer_Success();
     case Event::CheckAnswer_Success_LogicManager: {
       const std::string word = ToUpper(ge.ReadString());
@@ -211,6 +216,8 @@ Vec2 QFGameScene::ContentSize() const {
 }
 
 void QFGameScene::InitTutorial() { Player().UnSetTutorial(kRepeatableTutorial); }
+
+void QFGameScene::GoldAnimStop() { mainAnimator->SetBool("GoldCoin", false); }
 
 void QFGameScene::KeepOldBackground() {
   StopTweens(*mainGameTexture);

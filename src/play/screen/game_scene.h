@@ -65,6 +65,7 @@ class QFGameScene : public GameEventHandler, public Singleton<QFGameScene> {
   // Fades the screen out and then destroys it.
   void DestroyUI();
   void InitTutorial();
+  void GoldAnimStop();
 
   void OnCreate() override;
   void OnDestroy() override;

@@ -8,6 +8,7 @@
 #include "play/dictionary/popup_dictionary.h"
 #include "play/screen/game_scene.h"
 #include "player/user_data_manager.h"
+#include "puzzle/answers/look_up.h"
 #include "puzzle/board/hint_state.h"
 #include "puzzle/logic/logic_manager.h"
 #include "services/cloud/firebase_manager.h"
@@ -16,7 +17,6 @@
 namespace palvoro {
 namespace {
 
-constexpr int kDailyHelperSkin = 24;
 constexpr Vec2 kTitleBesideSkinHint{40, 0};
 constexpr int kAimedAtTileDepth = 210;
 
@@ -27,7 +27,8 @@ void RequestHint(E_HintState hint) {
 // The outfit that is worn marks formable words here. The first stages do so without one, and uncounted.
 bool SkinGivesHints() {
   const LogicManager& logic = Logic();
-  if (logic.DailyPuzzle()) return Player().SkinIsSelected(E_SkinState::CharTwo, kDailyHelperSkin);
+  if (logic.DailyPuzzle())
+    return Player().SkinIsSelected(E_SkinState::CharTwo, LogicManager::kDailyGuideSkin);
   return logic.CurStage() > DT_KX_Constraints::GetConstraints(Constraints::answer_outline) &&
          logic.IsCorrectSkin();
 }
@@ -102,8 +103,7 @@ void QFGameScene::OnClickDict() {
   const int stage = Logic().CurStage();
   std::vector<DictionaryCall> words;
   for (std::string& word : Logic().GetOpenedAnswer(stage, true)) words.push_back({stage, std::move(word)});
-  LoadPopup(E_PopupPrefab::QF_4002_0_Popup_Dictionary);
-  SendGameEvent(GameEventType::EnterInit, false, InSlot{words});
+  OpenDictionary(words);
 }
 
 void QFGameScene::OnClickDictionaryAD() {

@@ -42,12 +42,6 @@ const AnswerSlots& SlotsOf(const std::string& word) {
   return found == Logic().answerSlotListForLogic.end() ? kNone : found->second;
 }
 
-void OnBonusLetterLanded() {
-  SendGameEvent(GameEventType::UpdateAnswerBonus);
-  if (TutorialManager::Instance().TutorialOn())
-    TutorialManager::Instance().CheckTutorial("bonusword_stage", "", -1, true);
-}
-
 }  // namespace
 
 void QFGameScene::Fly(GameSlotPref& tile, Vec2 target, Callback onLanded) const {

@@ -28,6 +28,7 @@ constexpr float kTitleMargins = 140;
 constexpr float kSecondsBetweenGroups = 0.03f;
 constexpr int kLastStageLoggedByItself = 20;
 constexpr int kPlayScreenTutorials = 1;
+constexpr char kBoardIsLanding[] = "StartAppear";
 
 // "3 - 12": a story stage's chapter and its place there.
 std::string StoryNumber(const StageRow& row) { return fmt::format("{} - {}", row.gidx, row.sub_order_idx); }
@@ -188,6 +189,7 @@ Routine QFGameScene::DropDownBlocks() {
     co_await RealSeconds(kSecondsBetweenGroups);
   }
   if (Logic().GameQuit) co_return;
+  mainAnimator->SetBool(kBoardIsLanding, true);
   Logic().WaitUntilAnimEnd = false;
   LogicManager::TouchGameControl(true);
   CheckMissionPopup();
@@ -198,6 +200,7 @@ void QFGameScene::StopAppearAnim() {
   isGameStart = true;
   mainAnimator->Restart(AnimState(E_Anim::Ingame_ui_appear));
   SendGameEvent(GameEventType::AnswerSlotPrefAppear);
+  mainAnimator->SetBool(kBoardIsLanding, false);
   SendGameEvent(GameEventType::AnswerSlotGridReposition);
   SendGameEvent(GameEventType::OneTarget_ResolutionNow);
   SendGameEvent(GameEventType::ShowHint, E_HintState::FirstLetter);

@@ -19,12 +19,17 @@ constexpr float kDesignWidth = 720;
 constexpr float kLeastHeight = 960;
 constexpr float kBoardWidth = 680;
 constexpr float kAnswersHeight = 140;
+// The room that a column of buttons needs beside the board.
+constexpr float kSideColumnWidth = 120;
 constexpr int kOverCharacterQueue = 3100;
+constexpr int kNoticesQueue = kOverCharacterQueue + 1;
+constexpr int kDraggedWordQueue = kNoticesQueue + 1;
 constexpr int kBonusButtonQueue = 3402;
 constexpr int kBonusPanelLayer = 1;
 
 // Where things stand between the top bar and the banner. A screen too small for them scales them all, and a
-// tall one shares its spare height between the answers and the board.
+// tall one shares its spare height between the answers and the board. A wide one has the buttons beside the
+// board, which so gains their height.
 struct Plan {
   Plan() {
     const Vec2 room = kit::ContentArea().Size();
@@ -35,14 +40,23 @@ struct Plan {
     answersY = top - 172 - spare * 0.14f;
     answers = {kBoardWidth, kAnswersHeight + spare * 0.16f};
     wordY = answersY - 128 - spare * 0.2f;
-    buttonsY = -top + 68 + spare * 0.04f;
-    board = {{-kBoardWidth / 2, buttonsY + 90 + spare * 0.04f},
-             {kBoardWidth / 2, wordY - 60 - spare * 0.08f}};
+    board = {{-kBoardWidth / 2, -top + 40}, {kBoardWidth / 2, wordY - 48 - spare * 0.08f}};
+    if (edge >= kBoardWidth / 2 + kSideColumnWidth) {
+      const float x = (kBoardWidth + kSideColumnWidth) / 2, y = -top + 90;
+      seats = {{-x, y}, {x, y + 280}, {x, y + 140}, {x, y}, {-x, y + 140}};
+    } else {
+      const float y = -top + 68 + spare * 0.04f;
+      seats = {{-284, y}, {-132, y}, {0, y}, {132, y}, {284, y}};
+      board.min.y = y + 90 + spare * 0.04f;
+    }
   }
 
-  float scale, edge, top, answersY, wordY, buttonsY;
+  float scale, edge, top, answersY, wordY;
   Vec2 answers;
   Rect board;
+  struct {
+    Vec2 bonus, magnifier, light, shuffle, dictionary;
+  } seats;
 };
 
 // What the screen's own clips move.
@@ -110,6 +124,7 @@ void AddAnswers(QFGameScene& screen, Node& parent, const Plan& plan) {
   screen.AnswerPanel = table;
   screen.answerRoom = table.GetNode().AddChild("Room", {0, plan.answersY}).Add<Widget>(plan.answers);
   table.sizeScaler->SetParent(*screen.answerRoom);
+  GameEventHandler::SetPanel(kDraggedWordQueue, table.draggedWord->Add<Panel>());
 }
 
 // The character watches from a cloud, beside the word being dragged.
@@ -159,12 +174,15 @@ void AddPraise(QFGameScene& screen, Node& parent, const Plan& plan) {
   screen.comboCountAnim = kit::Hidden(combo.Add<Animator>().Add(count));
 }
 
+// Beside the character, where it hides neither the answers nor the tiles.
 void AddMissionBanner(QFGameScene& screen, Node& parent, const Plan& plan) {
-  constexpr Vec2 kSize{640, 136};
-  const Vec2 shown(0, plan.answersY), hidden(plan.edge + kSize.x / 2 + 20, plan.answersY);
+  constexpr Vec2 kSize{556, 124};
+  constexpr float kCharacterRoom = 150;
+  const Vec2 shown(std::max(0.0f, kCharacterRoom + kSize.x / 2 - plan.edge), plan.wordY - 6),
+      hidden(plan.edge + kSize.x / 2 + 20, shown.y);
   Node& banner = kit::Card(parent, hidden, kSize);
-  kit::Image(banner, "icon_flag", {-252, 8}, {76, 76});
-  screen.missionDescLb = kit::Text(banner, {40, 8}, {490, 100}, kit::kBody.Sized(28));
+  kit::Image(banner, "icon_flag", {-222, 8}, {68, 68});
+  screen.missionDescLb = kit::Text(banner, {36, 8}, {430, 88}, kit::kBody.Sized(28));
   screen.missionDesc = banner.Add<TweenPosition>(hidden, shown, 0.35f);
   screen.missionDesc->With(Ease::OutCubic);
 }
@@ -194,8 +212,8 @@ void BuildItemGivenEffect(Node& root) {
 
 void AddButtons(QFGameScene& screen, Node& parent, const Plan& plan, Pieces& pieces) {
   // A seat is moved by the clips and pointed at by a tutorial; the button on it may be locked away.
-  const auto seat = [&](float x, std::string tutorial) -> Node& {
-    Node& node = parent.AddChild(tutorial, {x, plan.buttonsY});
+  const auto seat = [&](Vec2 at, std::string tutorial) -> Node& {
+    Node& node = parent.AddChild(tutorial, at);
     node.Add<QFTutoBtnPos>(std::move(tutorial));
     pieces.buttons.emplace_back(node);
     return node;
@@ -206,22 +224,22 @@ void AddButtons(QFGameScene& screen, Node& parent, const Plan& plan, Pieces& pie
     return button;
   };
 
-  Node& bonusSeat = seat(-284, "bonusword_stage");
+  Node& bonusSeat = seat(plan.seats.bonus, "bonusword_stage");
   GameEventHandler::SetPanel(kBonusButtonQueue, bonusSeat.Add<Panel>());
   AddBonusButton(screen, bonusSeat);
-  screen.magnifierHint = hint(seat(-132, "spyglass_stage"), E_ItemType::Magnifying, "magnifier_btn",
-                              ACTION(screen, OnClick_TileHint));
-  screen.lightHint =
-      hint(seat(0, "hint_stage"), E_ItemType::Light, "light_btn", ACTION(screen, OnClick_AnswerHint));
-  screen.shuffleHint =
-      hint(seat(132, "shuffle_stage"), E_ItemType::Shuffle, "shuffle_btn", ACTION(screen, OnClick_Shuffle));
+  screen.magnifierHint = hint(seat(plan.seats.magnifier, "spyglass_stage"), E_ItemType::Magnifying,
+                              "magnifier_btn", ACTION(screen, OnClick_TileHint));
+  screen.lightHint = hint(seat(plan.seats.light, "hint_stage"), E_ItemType::Light, "light_btn",
+                          ACTION(screen, OnClick_AnswerHint));
+  screen.shuffleHint = hint(seat(plan.seats.shuffle, "shuffle_stage"), E_ItemType::Shuffle, "shuffle_btn",
+                            ACTION(screen, OnClick_Shuffle));
   screen.tutorianObj = BuildItemGivenEffect;
   screen.dictionaryBtn =
-      kit::Hidden(kit::RoundButton(seat(284, "dictionary_stage"), kit::kCream, {}, "icon_book",
-                                   ACTION(screen, OnClickDictionaryAD), {}, 104)
+      kit::Hidden(kit::RoundButton(seat(plan.seats.dictionary, "dictionary_stage"), kit::kCream, {},
+                                   "icon_book", ACTION(screen, OnClickDictionaryAD), {}, 104)
                       .node);
-  screen.descHintBtn = kit::Hidden(kit::RoundButton(seat(284, "story_stage"), kit::kCream, {}, "icon_chat",
-                                                    ACTION(screen, OnClickDescHint), {}, 104)
+  screen.descHintBtn = kit::Hidden(kit::RoundButton(seat(plan.seats.dictionary, "story_stage"), kit::kCream,
+                                                    {}, "icon_chat", ACTION(screen, OnClickDescHint), {}, 104)
                                        .node);
 }
 
@@ -275,7 +293,7 @@ void BuildGameScene(Node& root) {
   AddBoard(screen, lower, plan, pieces);
   AddButtons(screen, lower, plan, pieces);
 
-  Node& notices = Overlay(content, "Notices", kOverCharacterQueue + 1);
+  Node& notices = Overlay(content, "Notices", kNoticesQueue);
   screen.PetBalloon = BuildPetBalloonPanel(notices, {plan.edge, plan.wordY - 30});
   screen.PetItemPanel = BuildPetItemPanel(notices, {-plan.edge, plan.wordY - 150});
   AddPraise(screen, notices, plan);

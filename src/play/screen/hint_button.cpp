@@ -1,27 +1,14 @@
 #include "play/screen/hint_button.h"
 
-#include "core/game/game_manager.h"
 #include "kit/kit.h"
 #include "player/user_data_manager.h"
+#include "puzzle/board/hint_price.h"
 
 namespace palvoro {
 namespace {
 
 constexpr float kHintDiameter = 116;
 constexpr float kBonusDiameter = 96;
-
-struct Stock {
-  int count;
-  int price;
-};
-
-Stock StockOf(E_ItemType item) {
-  switch (item) {
-    case E_ItemType::Magnifying: return {Player().GetMagniHint(), Game().MagniHintPrice};
-    case E_ItemType::Light: return {Player().GetLightHint(), Game().LightHintPrice};
-    default: return {Player().GetShuffleWorkHint(), Game().ShufflePrice};
-  }
-}
 
 const char* IconOf(E_ItemType item) {
   switch (item) {
@@ -34,11 +21,12 @@ const char* IconOf(E_ItemType item) {
 }  // namespace
 
 void HintButton::Refresh() const {
-  const auto [count, price] = StockOf(item);
+  const HintPrice price(item);
+  const int count = price.ItemsHeld();
   countObj->SetActive(count > 0);
   goldObj->SetActive(count <= 0);
   countLb->SetText(std::to_string(count));
-  goldLb->SetText(std::to_string(price));
+  goldLb->SetText(std::to_string(price.Gold()));
 }
 
 void BonusButton::Refresh() const {

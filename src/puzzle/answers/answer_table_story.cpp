@@ -4,7 +4,6 @@
 #include "core/tables/theme_table.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "lobby/tutorial/tutorial_manager.h"
 #include "play/dictionary/story_for_dict.h"
 #include "player/user_data_manager.h"
 #include "puzzle/answers/answer_table.h"
@@ -57,12 +56,6 @@ std::vector<float> LetterCentres(Label& ruler, const std::string& word) {
   return centres;
 }
 
-void OnBonusLetterLanded() {
-  SendGameEvent(GameEventType::UpdateAnswerBonus);
-  auto& tutorials = TutorialManager::Instance();
-  if (tutorials.TutorialOn()) tutorials.CheckTutorial("bonusword_stage", "", -1, true);
-}
-
 }  // namespace
 
 void QFAnswerTable::CreateStoryAnswerTable() {
@@ -112,6 +105,8 @@ void QFAnswerTable::PlaceSentence(const std::vector<SentenceLine>& lines, float 
           .Instantiate("StoryAnswerGrid", BuildStoryAnswerGrid)
           .Get<KXStoryAnswerGrid>()
           ->Init(label);
+      // The board takes touches a moment before the sentence is there.
+      if (Player().IsHaveCorrectAnswer(Logic().CurStage(), piece.text)) OpenStoryWord(label);
     }
     y -= lineHeight + kLineGap;
   }

@@ -45,9 +45,9 @@ void BuildStoryArea(QFAnswerTable& table, Vec2 position) {
 void BuildAnswerSlotPref(Node& root) {
   auto& cell = root.Add<KXAnswerSlotPref>();
   Node& body = root.AddChild("Body");
-  // On scenery both are dark, the one only more so than the other.
   cell.bgSpriteBlack = kit::Image(body, "slot_empty", {}, {}, kit::kNight);
-  cell.bgSpriteWhite = kit::Image(body, "slot_empty", {}, {}, kit::kInk);
+  // Its rim keeps it in sight on the darkest scenery.
+  cell.bgSpriteWhite = kit::Image(body, "slot_hollow");
   cell.coinIcon = kit::Image(body, "icon_coin", {}, {44, 44}).GetNode();
   cell.wordLb = kit::FreeText(body, {}, kit::kTitle.Sized(50).In(kit::kSun.top));
 
@@ -76,6 +76,7 @@ void BuildAnswerSlotGrid(Node& root) {
   row.answerLb = kit::Hidden(tap.face.AddChild("Letters"));
 
   auto& burst = kit::Hidden(kit::StarBurst(root, {}, 190));
+  burst.depth = kSparkleDepth;
   row.gridAnimator = root.Add<Animator>().Add(
       Clip(KXAnswerSlotGrid::kSuccessState, 0.4f)
           .Scale(open, {{0, 1}, {0.12f, 1.22f, Ease::OutQuad}, {0.4f, 1, Ease::OutBack}})
@@ -109,7 +110,6 @@ QFAnswerTable& BuildAnswerTable(Node& parent, Vec2 position, Vec2 draggedWordPos
 void BuildStoryAnswerGrid(Node& root) {
   auto& box = root.Add<KXStoryAnswerGrid>();
   box.w = kit::Plate(root, {}, {}, kWhite, 8);
-  box.w->GetNode().alpha = 0.8f;
   box.countBg = kit::Hidden(kit::Image(root, "circle", {}, {30, 30}));
   box.lb = kit::FreeText(*box.countBg, {}, kit::kTitle.Sized(22).In(kWhite));
   box.countBg->depth = box.lb->depth = 3;

@@ -15,7 +15,7 @@ void QFBonusWordSlotpref::Init(const std::string& word) {
 void QFBonusWordSlotpref::OnClickBtn() {
   if (m_word.empty()) return;
   // The list of bonus words stays open underneath, so the board must not get its touch back.
-  if (QFPopupDictionary* popup = OpenDictionary(0, m_word)) popup->DoNotControlLogicManager();
+  if (QFPopupDictionary* popup = OpenDictionary({{0, m_word}})) popup->DoNotControlLogicManager();
 }
 
 }  // namespace palvoro

@@ -7,9 +7,9 @@
 
 namespace palvoro {
 
-QFPopupDictionary* OpenDictionary(int stageId, const std::string& word) {
+QFPopupDictionary* OpenDictionary(const std::vector<DictionaryCall>& words) {
   auto* popup = LoadPopup<QFPopupDictionary>(E_PopupPrefab::QF_4002_0_Popup_Dictionary);
-  SendGameEvent(GameEventType::EnterInit, false, InSlot{std::vector<DictionaryCall>{{stageId, word}}});
+  SendGameEvent(GameEventType::EnterInit, false, InSlot{words});
   return popup;
 }
 
@@ -19,7 +19,7 @@ void LookUpAnswer(const std::string& answer) {
   const auto row =
       std::ranges::find_if(words, [&](const Stage& each) { return EqualsIgnoreCase(each.Word, answer); });
   if (row != words.end() && !row->DictionaryWord.empty())
-    OpenDictionary(Logic().oldStage, row->DictionaryWord);
+    OpenDictionary({{Logic().oldStage, row->DictionaryWord}});
 }
 
 }  // namespace palvoro

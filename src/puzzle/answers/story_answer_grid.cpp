@@ -10,6 +10,8 @@ namespace palvoro {
 namespace {
 
 constexpr Vec2 kBoxMargin{10, 5};
+// Pale enough for a hinted letter to be read on it.
+constexpr float kFormableOpacity = 0.35f;
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void KXStoryAnswerGrid::CheckAnswer(const std::vector<SelectableWord>& selectabl
   const std::string word = ToUpper(HiddenWord::Plain(toWatch->Text()));
   const bool isFormable = std::ranges::count(selectableLists, word, &SelectableWord::word) > 0;
   countBg->SetActive(isFormable);
-  countBg->color = w->color = isFormable ? DT_KX_Themes::GetStoryThemeColor() : kWhite;
+  countBg->color = isFormable ? DT_KX_Themes::GetStoryThemeColor() : kWhite;
+  w->color = countBg->color.WithAlpha(isFormable ? kFormableOpacity : 1);
 }
 
 }  // namespace palvoro

@@ -142,6 +142,7 @@ bool GameSlotPref::EnableHintOpen(float delay) {
 
 Routine GameSlotPref::OpenHint(float delay) {
   if (delay > 0) co_await RealSeconds(delay);
+  if (!isHintShow) co_return;  // the board has changed meanwhile
   PlaySound(E_SESound::SE_gameplay_21);
   StartSlotPrefAnim(E_Anim::ingame_tile_skill);
 }
@@ -149,6 +150,11 @@ Routine GameSlotPref::OpenHint(float delay) {
 void GameSlotPref::CallBackAnim() {
   StartSlotPrefAnim(E_Anim::ingame_tile_fall);
   SendGameEvent(GameEventType::BlockMovingCount);
+}
+
+void GameSlotPref::StopSlotTweenAnim() {
+  for (GameSlotPref* tile : Logic().SlotList)
+    if (tile) tile->slot_FrontObj->depth = kFloorDepth;
 }
 
 void GameSlotPref::Move(Vec2 from, Vec2 to, Callback finished, bool moveOnlyX) {

@@ -86,6 +86,8 @@ class GameSlotPref : public Component {
   // Lights up after the delay, if it belongs to a formable word and is not lit yet. Tells whether it will.
   bool EnableHintOpen(float delay);
   void CallBackAnim();
+  // Puts the face of every tile on the board back on the lowest depth.
+  static void StopSlotTweenAnim();
 
   // `finished` runs exactly once: at the end, or when another move takes over.
   void Move(Vec2 from, Vec2 to, Callback finished, bool moveOnlyX);

@@ -1,6 +1,7 @@
 #include "puzzle/board/grid_handler.h"
 
 #include "core/tables/tuning_tables.h"
+#include "platform/log.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
 
@@ -102,6 +103,12 @@ void GridHandler::SetDragOver(GameEvent& ge) {
   if (!tile) return;
   if (drag.Selection().empty()) drag.StartAt(*tile);
   drag.ExtendToNearest(Tiles());
+  LogDebug(fmt::format("saveSelectableList : 0||||  selectableList : {}", drag.Selection().size()));
+}
+
+void GridHandler::isDragStartPoint() {
+  DisSellectAllSelectable();
+  waitDragEnd = false;
 }
 
 void GridHandler::SpellSelection() const {
@@ -110,6 +117,7 @@ void GridHandler::SpellSelection() const {
 }
 
 void GridHandler::DragEnd() {
+  if (drag.Selection().empty()) LogWarning("[GridHandler] 아무것도 선택되지 않았습니다.");
   if (drag.Selection().size() >= ShortestWord()) {
     Logic().SelectedSlotPrefList = drag.Selection();
     switch (Logic().CheckAnswer()) {
@@ -135,6 +143,18 @@ void GridHandler::StartBonusHintShow() const {
   float delay = 0;
   for (const auto& tile : tiles)
     if (tile->EnableHintOpen(delay)) delay += kBonusHintStep;
+}
+
+void GridHandler::StartBonusHintShowing() {
+  ControlIEnumerator(CheckBonusHintShow(drag.Selection()), "CheckBonusHintShow");
+}
+
+Routine GridHandler::CheckBonusHintShow(TileList tiles) {
+  for (const auto& tile : tiles) {
+    if (!tile || !tile->isHintShow || tile->isHintOpen) co_return;
+    tile->StartSlotPrefAnim(E_Anim::ingame_tile_skill);
+    co_await RealSeconds(kBonusHintStep);
+  }
 }
 
 }  // namespace palvoro

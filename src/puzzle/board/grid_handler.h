@@ -24,7 +24,12 @@ class GridHandler : public GameEventHandler, public PlayableBoard {
 
   // For a drag that the tiles report themselves.
   void SetDragOver(GameEvent& ge);
+  void isDragStartPoint();
   void DisSellectAllSelectable();
+  // Lights the selected tiles one after another, up to the first that is lit or belongs to no formable word.
+  void StartBonusHintShowing();
+  // Has a beginner helped again once the board is at rest. A shuffle renews only the finger.
+  void TutorialStart(bool isShuffle);
 
  private:
   // ---- Set-up and drag: grid_handler.cpp
@@ -37,6 +42,7 @@ class GridHandler : public GameEventHandler, public PlayableBoard {
   void SpellSelection() const;
   void DragEnd();
   void StartBonusHintShow() const;
+  static Routine CheckBonusHintShow(TileList tiles);
 
   // ---- Moving tiles: grid_moves.cpp
   void RepositionSlots(Run word);
@@ -60,7 +66,6 @@ class GridHandler : public GameEventHandler, public PlayableBoard {
   void UpdateOldHintData();
   Routine BlockDropFind();
   void FindDragFiingerWord() const;
-  void AwaitNextTutorialHint();
 
   // ---- Hints: grid_hints.cpp
   void StartHint(E_HintState state);

@@ -16,7 +16,7 @@ constexpr int kFirstLetterPet = 3001;
 constexpr int kLastLetterPet = 3003;
 constexpr int kMostThunderPicks = 10;
 
-void OpenShop() { SendGameEvent(GameEventType::CommonUI_OnClickShop); }
+void AskForShop() { SendGameEvent(GameEventType::CommonUI_OnClickShop); }
 
 void CountForQuest(E_QuestType type) { QuestManager::Instance().UpdateQuestData(type, 1); }
 
@@ -61,7 +61,7 @@ void GridHandler::StartHint(E_HintState state) {
 void GridHandler::ShowTileHint() {
   const HintPrice price(E_ItemType::Magnifying);
   if (!price.IsAffordable()) {
-    OpenShop();
+    AskForShop();
   } else {
     price.Report();
     if (!findMagniHInt()) {
@@ -75,7 +75,7 @@ void GridHandler::ShowTileHint() {
 
 void GridHandler::ShowWordHint() {
   const HintPrice price(E_ItemType::Light);
-  if (!price.IsAffordable()) return OpenShop();
+  if (!price.IsAffordable()) return AskForShop();
   if (Logic().CurrentGroupData) price.Report();
   if (!findWordHint(false)) return LogInfo("Dont Have any Hint(ANSWER HINT)");
   PayForLight();
@@ -84,7 +84,7 @@ void GridHandler::ShowWordHint() {
 void GridHandler::ShowShuffleHint() {
   if (!CanShuffle()) return;
   const HintPrice price(E_ItemType::Shuffle);
-  if (!price.IsAffordable()) return OpenShop();
+  if (!price.IsAffordable()) return AskForShop();
   price.Pay();
   CountForQuest(E_QuestType::UsedShuffle);
   price.Report();

@@ -13,7 +13,7 @@ void GridHandler::RepositionSlots(Run word) {
   for (const int index : grid.TilesOn(word)) Tiles()[index]->SlotObjectOnOff(false);
   for (const int index : grid.Remove(word)) MoveBlock(index, false);
   CloseColumns();
-  if (numBlocksMoving > 0) AwaitNextTutorialHint();
+  if (numBlocksMoving > 0) TutorialStart(false);
   SaveBlocksToBoardData();
   ControlIEnumerator(WaitForBlockDrop(), "WaitForBlockDrop");
 }
@@ -93,7 +93,7 @@ bool GridHandler::UpdateShuffleData() {
       tile->SlotObjectOnOff(false);
     }
   }
-  if (isViewDragHint) AwaitNextTutorialHint();
+  TutorialStart(true);
 
   // The groups may not have dropped in yet.
   for (const auto& group : logic.tableGroupList) group->UpdateColumns();

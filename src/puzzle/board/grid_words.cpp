@@ -80,7 +80,8 @@ Routine GridHandler::BlockDropFind() {
   }
 }
 
-void GridHandler::AwaitNextTutorialHint() {
+void GridHandler::TutorialStart(bool isShuffle) {
+  if (!isViewDragHint && (!isViewHint || isShuffle)) return;
   isMoveBlockStart = true;
   isGameSceneAniEnd = false;
 }

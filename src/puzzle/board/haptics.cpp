@@ -22,4 +22,8 @@ void BlockWrongAnswer() {
   VibrationForAndroid::Vibrate(pattern, std::vector<int>(pattern.size(), kAmplitude), -1, true);
 }
 
+bool iPhone6s(std::string_view deviceModel) {
+  return deviceModel == "iPhone8,1" || deviceModel == "iPhone8,2";
+}
+
 }  // namespace palvoro::IOSTaptic

@@ -10,6 +10,8 @@ class HintPrice {
   // Magnifying, Light or Shuffle.
   explicit HintPrice(E_ItemType item);
 
+  int ItemsHeld() const { return itemsHeld; }
+  int Gold() const { return gold; }
   bool IsAffordable() const;
   // False when the player no longer has enough.
   bool Pay() const;

@@ -1,10 +1,12 @@
 #include "puzzle/effects/letter_flight.h"
 
+#include "core/events/game_event_subject.h"
 #include "core/loading/load_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/base/strings.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "lobby/tutorial/tutorial_manager.h"
 
 namespace palvoro {
 namespace {
@@ -39,6 +41,12 @@ void FlyLetter(GameSlotPref& tile, LetterFlight flight, Callback onLanded) {
         FadeTo(letter, 0, kLingerSeconds).With(Ease::InQuart).Then([&letter] { UnloadObject(letter); });
         Call(onLanded);
       });
+}
+
+void OnBonusLetterLanded() {
+  SendGameEvent(GameEventType::UpdateAnswerBonus);
+  auto& tutorials = TutorialManager::Instance();
+  if (tutorials.TutorialOn()) tutorials.CheckTutorial("bonusword_stage", "", -1, true);
 }
 
 std::vector<Vec2> FlightTargets(const TileList& tiles, std::vector<LetterPlace> places) {

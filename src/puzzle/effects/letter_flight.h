@@ -16,6 +16,9 @@ struct LetterFlight {
 // tile.
 void FlyLetter(GameSlotPref& tile, LetterFlight flight, Callback onLanded);
 
+// For a letter that flies to the bonus button: has it counted there.
+void OnBonusLetterLanded();
+
 // A letter of a word, and where it stands in world units.
 struct LetterPlace {
   std::string letter;

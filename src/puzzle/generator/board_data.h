@@ -2,6 +2,7 @@
 // Row 0 is the bottom row and column 0 the leftmost.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -60,6 +61,7 @@ struct BoardData {
   int WidthSize = 0;                 // before centring, which may change the frame's width by one
   int HeightSize = 0;
   BoardSize size;
+  std::u32string firstAnswerWord;  // the word that an annoying board leaves whole; empty on any other
 };
 
 }  // namespace palvoro

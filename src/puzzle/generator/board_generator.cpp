@@ -116,6 +116,7 @@ class Generator {
     if (!setAside.empty()) MakeAnnoyingBoard(board, setAside, Count(placer.Placed()), random);
     BoardData data = RemoveBlankBox(board);
     MoveBoardCenter(data, request.contentSize, maxWordLength, totalWordLength);
+    data.firstAnswerWord = setAside;
     return data;
   }
 

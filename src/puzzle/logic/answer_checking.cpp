@@ -26,6 +26,13 @@ void RecordBonusWord(int stage, const std::string& word) {
   QuestManager::Instance().UpdateDailyQuestData(E_DailyQuestType::CorrectBonus, 1);
 }
 
+// The butterfly cannot settle on a word that has gone, but it always keeps one place.
+void WithdrawPerches(TileList& perches, const Stage& found) {
+  for (const Node* obj : found.GetStageSlotObj())
+    if (perches.size() > 1)
+      std::erase_if(perches, [obj](const GameSlotPref* tile) { return tile && &tile->GetNode() == obj; });
+}
+
 }  // namespace
 
 void LogicManager::SetAnswer(std::string word) {
@@ -64,6 +71,7 @@ Verdict LogicManager::Record(const std::string& word) {
     RecordBonusWord(CurStage(), isListed ? row->Word : word);
   } else {
     ClearStageSlotList(m_dailyPuzzle);
+    WithdrawPerches(canSlotStayList, *row);
     SaveGameSlotPref();
   }
   Player().AddCorrectAnswer(CurStage(), word);

@@ -1,6 +1,7 @@
 #include "core/fitting/resolution.h"
 #include "core/loading/load_manager.h"
 #include "core/tables/tuning_tables.h"
+#include "platform/log.h"
 #include "player/user_data_manager.h"
 #include "puzzle/answers/answer_slot_grid.h"
 #include "puzzle/logic/logic_manager.h"
@@ -9,8 +10,6 @@
 namespace palvoro {
 namespace {
 
-// The skin that marks formable answers in daily puzzles.
-constexpr int kDailyGuideSkin = 24;
 // A skin helps only until this many answers have been found.
 constexpr size_t kMostFindsWithGuide = 2;
 
@@ -26,7 +25,7 @@ float LineWidth() {
 bool WearsGuideSkin(const LogicManager& logic) {
   if (logic.DailyPuzzle())
     return Player().SkinIsSelected(Player().isDevozStage ? E_SkinState::CharOne : E_SkinState::CharTwo,
-                                   kDailyGuideSkin);
+                                   LogicManager::kDailyGuideSkin);
   const StageRow* row = DT_KX_StageList::GetStageTableStageInfoData(logic.CurStage());
   return row && row->guide_line != 0 &&
          Player().IsHadSkin_ByShopId(Player().CurrentSkinState(), row->guide_line);
@@ -42,6 +41,7 @@ void LogicManager::MakeAnswerSlotList(Node& parent, Node& sizeScaler, bool allOp
   std::vector<int> lengths;
   std::ranges::transform(AllAnswerList, std::back_inserter(lengths), LetterCount);
   const SlotLayout layout = LayOutSlots(lengths, LineWidth(), PuzzleLanguage() == E_PuzzleLanguage::Korean);
+  if (layout.firstWordOverflows) LogWarning("[LogicManager]단어가 너무 큽니다.");
   answerSlotSize = layout.scale;
   sizeScaler.SetScale(layout.scale);
 

@@ -85,6 +85,8 @@ const BoardData& LogicManager::Generate(std::vector<std::string> words, std::opt
        .isAnnoying = isAnnoying},
       Rng());
   boardSize = curBoardData->size;
+  if (!curBoardData->firstAnswerWord.empty())
+    LogWarning("열받는 스테이지 열받는 단어 " + ToUtf8(curBoardData->firstAnswerWord));
   return *curBoardData;
 }
 

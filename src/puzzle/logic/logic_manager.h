@@ -134,6 +134,9 @@ class LogicManager : public CoroutineControl, public Singleton<LogicManager> {
 
   // ---- Answer slots, by upper-case word
 
+  // The skin that marks formable answers in daily puzzles.
+  static constexpr int kDailyGuideSkin = 24;
+
   std::map<std::string, AnswerSlots> answerSlotListForLogic;
   std::map<std::string, AnswerSlots> wordSlotDict;  // keeps a word's first slots for good
   std::map<std::string, Handle<KXAnswerSlotGrid>> answerSlotGrids;

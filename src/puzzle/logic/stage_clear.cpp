@@ -70,8 +70,8 @@ void LogicManager::SlotAllOpened() {
   m_clear = true;
   SendGameEvent(GameEventType::UpdateTutorialFingerHint, false);
   if (m_dailyPuzzle) {
-    const DateTime now = TimeUtils::NOW();
-    if (auto* day = Player().GetDailyStage(now.Year(), now.Month(), curDailyStageDay))
+    // By the day that was chosen: the clock may have passed into another month since.
+    if (auto* day = Player().GetDailyStageByKey(IsDailyChooseDay))
       day->clearedList.push_back(DailyChooseDifficulty);
   }
   SendGameEvent(GameEventType::StopSlotLastWordAlarm, true);
@@ -103,6 +103,7 @@ Routine LogicManager::OpenResultPref(bool dailyPuzzle) {
     }
   }
   ForgetClearedStage(stageKey, dailyPuzzle);
+  Player().SaveUserData();
 }
 
 void LogicManager::EndDailyPuzzle() {

@@ -49,6 +49,7 @@ SlotLayout LayOutSlots(std::span<const int> wordLengths, float lineWidth, bool k
   float used = 0;
   for (size_t i = 0; i < wordLengths.size(); ++i) {
     const float width = layout.scale * used + layout.scale * kPlacedLetter * wordLengths[i];
+    if (i == 0) layout.firstWordOverflows = width > lineWidth;
     if (i > 0 && (width > lineWidth || (breaksAfterTwo && i == 2))) {
       ++line;
       used = 0;

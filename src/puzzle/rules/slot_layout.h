@@ -9,6 +9,7 @@ namespace palvoro {
 struct SlotLayout {
   float scale = 1;
   std::vector<int> lineOfWord;  // from 0, for each word
+  bool firstWordOverflows = false;
 };
 
 // `wordLengths` come shortest first. Korean slots, whose words are short, are kept from growing large.

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/data/record.h"
+#include "engine/base/handle.h"
 #include "engine/base/strings.h"
 
 namespace palvoro {
+
+class Node;
 
 struct Stage {
   RECORD;
@@ -17,8 +21,11 @@ struct Stage {
   int FIELD(BonusGold);
   bool FIELD(IsBonusGold);
   std::string FIELD(DictionaryWord);
+  std::vector<Handle<Node>> m_stageSlotObj;  // tiles attached to the word; never saved
 
   int GetSize() const { return LetterCount(Word); }
+  void SetStageSlotObj(Handle<Node> obj) { m_stageSlotObj.push_back(obj); }
+  const std::vector<Handle<Node>>& GetStageSlotObj() const { return m_stageSlotObj; }
 };
 
 }  // namespace palvoro
