@@ -7,6 +7,7 @@
 
 #include <deque>
 
+#include "core/popup/popup_manager.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/runtime.h"
@@ -105,6 +106,7 @@ class Monkey : public Soak {
     (this->*habit->act)();
     Wait(Pick(kHesitations));
     RequireSoundBalances();
+    CheckThePopups();
     if (Game().HasQuit()) Restart();
   }
 
@@ -200,6 +202,21 @@ class Monkey : public Soak {
     if (trail.size() > kInputsRemembered) trail.pop_front();
   }
 
+  void CheckThePopups() const {
+    if (!PopupManager::Exists()) return;
+    using enum E_PopupPrefab;
+    const auto open = PopupManager::Instance().OpenPopups();
+    for (const auto& [prefab, index, popup] : open) {
+      const bool mayPileUp = prefab == QF_4000_0_Popup_OneBtn || prefab == QF_4001_1_Popup_CommonReward;
+      Require(mayPileUp || std::ranges::count(open, prefab, &PopupManager::OpenPopup::prefab) == 1,
+              "each popup once");
+      const std::string screen = probe::ScreenName();
+      Require(!dynamic_cast<QFCommonUIPopup*>(popup.Get()) || screen == "None" || screen == "Shop" ||
+                  screen == "Theme" || screen == "Share",
+              "no screen to change under a popup");
+    }
+  }
+
   void CheckTheWayHome() {
     Note("come to rest");
     Wait(kRestSeconds);
@@ -216,9 +233,6 @@ class Monkey : public Soak {
   void CheckTheScreenAtRest() {
     Require(CountShowing<QFLobby, QFGameScene, QFStageList, KXCalender, KXSkin, QFStoryResult>() <= 1,
             "one screen at a time");
-    const std::vector<std::string> popups = probe::Popups();
-    for (const std::string& popup : popups)
-      Require(popup.ends_with("OneBtn") || std::ranges::count(popups, popup) == 1, "each popup once");
     // A board that nothing covers takes words.
     const auto isBoardIdle = [this] {
       return probe::Popups().empty() && HasButton("OnClick_Shuffle") && !CanDragAnAnswer();

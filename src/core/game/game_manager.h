@@ -61,6 +61,9 @@ class GameManager : public Component, public Singleton<GameManager> {
   void SetCurrentUI(E_CurrentUI ui, Node* object, bool isLobbyAppear);
   // The screen of that kind, unless it has been destroyed.
   Node* GetCurrentGameObject(E_CurrentUI ui) const;
+  // From when the current screen starts to leave, which it shows by closing the InputGate on its root, until
+  // the next one is there. Neither the back key nor the top bar may start anything meanwhile.
+  bool IsBetweenScreens() const;
   // The screens that lie under the open popups, oldest first.
   std::vector<E_CurrentUI>& BeforeUI() { return m_beforeUI; }
   void SetBeforeUI(E_CurrentUI ui) { m_beforeUI.push_back(ui); }

@@ -8,6 +8,7 @@
 #include "core/util/util.h"
 #include "engine/runtime.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "play/dictionary/popup_dictionary_ad.h"
 
@@ -33,7 +34,7 @@ void GameManager::RemoveBackButtonEvent(const Action& action) {
 }
 
 void GameManager::OnBackKey() {
-  if (!EnableBackButton) return;
+  if (!EnableBackButton || IsBetweenScreens()) return;
   std::erase_if(backButtonFunctionList, std::logical_not<Action>());
   if (backButtonFunctionList.empty()) return ShowNotice(Caption("caption082"), QuitApplication);
 
@@ -51,6 +52,15 @@ Node* GameManager::GetCurrentGameObject(E_CurrentUI ui) const {
   const auto found = currentObjDict.find(ui);
   Node* object = found == currentObjDict.end() ? nullptr : found->second.Get();
   return object && !object->IsDestroyed() ? object : nullptr;
+}
+
+bool GameManager::IsBetweenScreens() const {
+  if (m_currentUI == E_CurrentUI::Chapter) return true;
+  const Node* screen = GetCurrentGameObject(m_currentUI);
+  // The map is named before the play screen has made way for it.
+  if (m_currentUI == E_CurrentUI::StageList && !(screen && screen->ActiveSelf())) return true;
+  const auto* gate = screen ? screen->Get<InputGate>() : nullptr;
+  return gate && gate->closed;
 }
 
 void GameManager::ShowLoading() {

@@ -37,7 +37,8 @@ void QFPopup::PrepareClips() {
   mainAnim = child ? child->Get<Animator>() : nullptr;
   if (!mainAnim) return;
   if (loadAnim) mainAnim->Add(loadAnim, kOpenCloseLayer);
-  if (closeAnim) mainAnim->Add(Clip(closeAnim).Event(closeAnim.length, ACTION(*this, Destroy)), kOpenCloseLayer);
+  if (closeAnim)
+    mainAnim->Add(Clip(closeAnim).Event(closeAnim.length, ACTION(*this, Destroy)), kOpenCloseLayer);
 }
 
 void QFPopup::SetRenderQueue(int& renderQueue) {
@@ -82,14 +83,14 @@ void QFCommonUIPopup::Load(int& renderQueue, int popupIndex, bool enableAnimatio
   QFPopup::Load(renderQueue, popupIndex, enableAnimation);
 }
 
-void QFCommonUIPopup::OnClickButton_Close(bool enableAnimation) {
+void QFCommonUIPopup::Close(bool enableAnimation) {
   if (IsClosing()) return;
   if (auto& covered = Game().BeforeUI(); !covered.empty()) {
     if (Game().CurrentUI() != E_CurrentUI::GameResult && covered.back() != E_CurrentUI::None)
       Game().SetCurrentUI(covered.back(), nullptr, false);
     if (!covered.empty()) covered.pop_back();
   }
-  QFPopup::OnClickButton_Close(enableAnimation);
+  QFPopup::Close(enableAnimation);
 }
 
 }  // namespace palvoro

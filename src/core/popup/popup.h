@@ -32,7 +32,7 @@ class QFPopup : public GameEventHandler {
   // What a close button calls.
   virtual void OnClickButton_Close(bool enableAnimation);
 
-  void Close(bool enableAnimation);
+  virtual void Close(bool enableAnimation);
   void Destroy();
 
   int Index() const { return index; }
@@ -64,7 +64,7 @@ class QFCommonUIPopup : public QFPopup {
  public:
   SortingLayer LayerId() const override { return SortingLayer::Default; }
   void Load(int& renderQueue, int popupIndex, bool enableAnimation) override;
-  void OnClickButton_Close(bool enableAnimation) override;
+  void Close(bool enableAnimation) override;
 };
 
 }  // namespace palvoro

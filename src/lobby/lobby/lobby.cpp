@@ -135,7 +135,7 @@ void QFLobby::ShowInterstitialIfDue() const {
 }
 
 void QFLobby::Appear() {
-  buttonGate->closed = false;
+  GetNode().GetOrAdd<InputGate>().closed = false;
   mainAnimator->Play(kAppearState);
   bpTable->SetActive(true);
   UpdateAlarms();

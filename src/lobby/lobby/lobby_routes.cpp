@@ -142,7 +142,7 @@ void QFLobby::StepAside(E_QuitState destination) { Disappear(destination, ACTION
 
 void QFLobby::Disappear(E_QuitState destination, Callback then) {
   currentQuitState = destination;
-  buttonGate->closed = true;
+  GetNode().GetOrAdd<InputGate>().closed = true;
   animationEvent->SetCallback(std::move(then));
   mainAnimator->Replay(kDisappearState);
   bpTable->SetActive(false);

@@ -1,4 +1,5 @@
 #include "core/game/game_manager.h"
+#include "core/popup/popup_manager.h"
 #include "core/sound/play_sound.h"
 #include "lobby/lobby/lobby.h"
 #include "lobby/stage_map/stage_list.h"
@@ -17,6 +18,12 @@ namespace {
 
 constexpr float kBlockSeconds = 2;
 
+// The bar stays above a dialog that the shop, the themes or the album have opened.
+bool IsUnderPopup(const Node& screen) {
+  const auto popups = PopupManager::Instance().OpenPopups();
+  return !popups.empty() && &popups.back().popup->GetNode() != &screen;
+}
+
 }  // namespace
 
 using enum E_CurrentUI;
@@ -27,7 +34,7 @@ void KXCommonUI::BlockButtons(bool blocked) {
 }
 
 bool KXCommonUI::BeginPress() {
-  if (!currentUIObj) return false;
+  if (!currentUIObj || Game().IsBetweenScreens() || IsUnderPopup(*currentUIObj)) return false;
   BlockButtons(true);
   PlayClick();
   return true;

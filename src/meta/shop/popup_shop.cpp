@@ -26,6 +26,8 @@ void QFPopupShop::Load_Popup() {
   FirebaseManager::SendFireBaseLog(E_LogEventName::entershop, Player().LastStage());
 }
 
+void QFPopupShop::Destroy_Popup() { Logic().shopAlreadyLoaded = false; }
+
 void QFPopupShop::HandleGameEvent(GameEvent& ge) {
   switch (ge.eventType) {
     case GameEventType::EnterInit: UnregisterGameEvent(GameEventType::EnterInit); return EnterInit();
@@ -98,7 +100,6 @@ void QFPopupShop::OnClickButtonCloseCallback() {
   if (!std::exchange(PaymentManager::Instance().purchasedSuccess, false))
     if (auto* freeCoins = LoadPopup<QFPopupFreeCoin>(E_PopupPrefab::QF_4008_0_Popup_FreeCoin))
       freeCoins->SetFreeCoinPopup(false, false);
-  Logic().shopAlreadyLoaded = false;
   if (Logic().InLobbyOpenType == LogicManager::LobbyOpenType::Popup)
     SendGameEvent(GameEventType::LobbyUI_Open);
 }

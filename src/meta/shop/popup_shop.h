@@ -41,6 +41,7 @@ class QFPopupShop : public QFCommonUIPopup {
 
  private:
   void Load_Popup() override;
+  void Destroy_Popup() override;
   void EnterInit();
   void OnClickTab(E_TapGroup tab);
   void UpdateTabUI();

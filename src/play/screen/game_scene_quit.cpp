@@ -3,6 +3,7 @@
 #include "core/popup/dialogs.h"
 #include "core/popup/popup_manager.h"
 #include "core/tables/caption_table.h"
+#include "engine/ui/button.h"
 #include "platform/log.h"
 #include "play/screen/game_scene.h"
 #include "play/screen/wave.h"
@@ -118,6 +119,7 @@ void QFGameScene::ConfirmQuit(const Action& leave) {
 void QFGameScene::AbandonStage() {
   StartBonusWordCloseAnim();
   LogicManager::TouchGameControl(false);
+  GetNode().GetOrAdd<InputGate>().closed = true;
   Logic().GameQuit = true;
   isGameStart = false;
   CancelLetterFlights(*this);

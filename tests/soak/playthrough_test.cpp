@@ -16,9 +16,9 @@ struct Traveller {
   const char* locale;
 };
 
-class Journey : public Soak, public testing::WithParamInterface<Traveller> {
+class Playthrough : public Soak, public testing::WithParamInterface<Traveller> {
  protected:
-  Journey() {
+  Playthrough() {
     options.seed = Knob("SEED", 1);
     options.locale = GetParam().locale;
     fmt::print("Seed {}\n", options.seed);
@@ -71,7 +71,7 @@ class Journey : public Soak, public testing::WithParamInterface<Traveller> {
   }
 };
 
-TEST_P(Journey, FromAnEmptyFolder) {
+TEST_P(Playthrough, FromAnEmptyFolder) {
   Start();
   const int stages = Knob("STAGES", 3);
   for (int stage = 1; stage <= stages; ++stage) PlayStage(stage);
@@ -97,7 +97,7 @@ TEST_P(Journey, FromAnEmptyFolder) {
              storyStages, gold, Player().GetDailyStar(), Player().BPLevel());
 }
 
-TEST_P(Journey, GoesOnPastTheEnd) {
+TEST_P(Playthrough, GoesOnPastTheEnd) {
   constexpr int kLastStage = 300;
   const auto readAllButTheLastLine = [] {
     const StageRow* last = DT_KX_Storymode::GetStageTableStageInfoData(DT_KX_Storymode::GetLastStageIdx());
@@ -113,7 +113,7 @@ TEST_P(Journey, GoesOnPastTheEnd) {
   AskForMoreStory();
 }
 
-INSTANTIATE_TEST_SUITE_P(Soak, Journey,
+INSTANTIATE_TEST_SUITE_P(Soak, Playthrough,
                          testing::Values(Traveller{E_PuzzleLanguage::English, "en_US"},
                                          Traveller{E_PuzzleLanguage::French, "fr_FR"},
                                          Traveller{E_PuzzleLanguage::Korean, "ko_KR"}),

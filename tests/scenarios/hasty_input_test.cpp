@@ -1,0 +1,62 @@
+// Presses that come while one screen is making way for another.
+#include "engine/ui/inspect.h"
+#include "support/stage_scenario.h"
+
+namespace palvoro {
+namespace {
+
+class HastyInput : public StageScenario {
+ protected:
+  // Of several such buttons, the one drawn last: the top bar's.
+  Vec2 PlaceOf(std::string_view action) {
+    Wait(1);
+    std::optional<Vec2> place;
+    for (const ButtonInfo& button : ReachableButtons())
+      if (button.action == action) place = button.point;
+    return place.value();
+  }
+
+  void ExpectToSettleOn(std::string_view screen) {
+    Wait(3);
+    EXPECT_EQ(probe::ScreenName(), screen);
+    EXPECT_THAT(probe::Popups(), testing::IsEmpty());
+  }
+};
+
+TEST_F(HastyInput, AScreenThatIsLeavingOpensNothing) {
+  StartInLobby(12);
+  const Vec2 shop = PlaceOf("OnClickShop");
+  Tap("OnClickGallery");
+  Back();
+  ExpectToSettleOn("Skin");
+
+  Back();
+  Game().Tap(shop);
+  ExpectToSettleOn("Lobby");
+}
+
+TEST_F(HastyInput, TheTopBarDoesNotCloseTheShopUnderItsDialog) {
+  StartInLobby(12);
+  Tap("OnClickShop");
+  Tap("OnClickPurchase", 1);
+  WaitForPopup("TwoBtn");
+  Game().Tap(PlaceOf("OnClickButtonOne"));
+  Wait(2);
+  EXPECT_TRUE(HasPopup("Shop"));
+}
+
+TEST_F(HastyInput, AShopOpenedAsTheLastWordFliesCanBeOpenedAgainOnTheNextStage) {
+  StartOnStage(12);
+  const Vec2 shop = PlaceOf("OnClickShop");
+  ClearStage();
+  Game().Tap(shop);
+  ASSERT_TRUE(HasPopup("Shop"));
+  WaitForResult();
+  Tap("OnClickNextStage");
+  WaitForBoard();
+  Tap("OnClickShop");
+  WaitForPopup("Shop");
+}
+
+}  // namespace
+}  // namespace palvoro
