@@ -80,13 +80,21 @@ TEST_F(MissionScenario, WithoutTheAdvertisementTheFailureStands) {
   EXPECT_FALSE(PlayScreen().IsMissionClear());
 }
 
-TEST_F(MissionScenario, TheLastAttemptMayClearTheStage) {
+TEST_F(MissionScenario, TheLastAttemptMayClearTheStageAndEarnsTheReward) {
   StartOnStage(kTryStage);
   while (PlayScreen().tryMission.remaining > std::ssize(WaitForBoard().unfound)) DragWrongWord();
   ClearStage();
   EXPECT_EQ(PlayScreen().tryMission.remaining, 0);
   WaitForPopup("Levelup");
   EXPECT_EQ(PlayScreen().ShownMission(), E_MissionType::TRY);
+
+  const int gold = Player().GetGold();
+  Tap("OnClickButton");
+  WaitForPopup("CommonReward");
+  Tap("OnClickButton_Close");
+  WaitForPopup("Passport");
+  EXPECT_THAT(Player().GetGold() - gold, testing::AllOf(testing::Ge(5), testing::Le(10)));
+  EXPECT_TRUE(Player().IsMissionClear(kTryStage));
 }
 
 TEST_F(MissionScenario, TheBannerMakesWayForADraggedWord) {

@@ -11,6 +11,7 @@
 #include "player/user_data_manager.h"
 #include "puzzle/answers/answer_slot_grid.h"
 #include "puzzle/board/hint_state.h"
+#include "puzzle/effects/combo_center_align.h"
 #include "puzzle/effects/letter_flight.h"
 #include "puzzle/logic/logic_manager.h"
 
@@ -88,6 +89,7 @@ void QFGameScene::UpdateComboCount(bool isBonus) {
   Player().SetTotalComboCountAt(Logic().CurStage(), ++totalComboCount);
   comboCountLabel->SetText(fmt::format("x{}", curComboCount));
   comboCountAnim->SetActive(true);
+  comboCountLabel->GetNode().GetInParents<ComboCenterAlign>()->ToPivotCenter();
   comboCountAnim->Restart(kComboState);
 }
 

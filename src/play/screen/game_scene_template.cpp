@@ -11,6 +11,7 @@
 #include "play/screen/popup_bonus_words.h"
 #include "puzzle/answers/answer_table.h"
 #include "puzzle/board/starting_point.h"
+#include "puzzle/effects/combo_center_align.h"
 
 namespace palvoro {
 namespace {
@@ -162,12 +163,13 @@ void AddPraise(QFGameScene& screen, Node& parent, const Plan& plan) {
       .Offset(ribbon, {{0.75f, {}}, {1, {0, 20}}});
   screen.charMsgAnimation = kit::Hidden(message.Add<Animator>().Add(praise));
 
-  Node& combo = parent.AddChild("Combo", {268, plan.wordY});
+  Node& combo = parent.AddChild("Combo", {0, plan.wordY - 76});
   Node& badge = combo.AddChild("Badge");
-  badge.rotation = -8;
-  kit::Text(badge, {0, 32}, {150, 40}, kit::kBody.Sized(28).OnScenery(), "play_combo");
-  screen.comboCountLabel =
-      kit::FreeText(badge, {0, -14}, kit::kTitle.Sized(60).OnScenery().In(kit::kSun.top));
+  auto& pair = badge.Add<ComboCenterAlign>();
+  pair.combo = kit::FreeText(badge, {}, kit::kTitle.Sized(36).OnScenery());
+  pair.combo->SetCaption("play_combo");
+  screen.comboCountLabel = pair.count =
+      kit::FreeText(badge, {}, kit::kTitle.Sized(52).OnScenery().In(kit::kSun.top));
   Clip count(QFGameScene::kComboState, 1.6f);
   count.Scale(badge, {{0, 1.8f}, {0.25f, 1, Ease::OutBack}})
       .Alpha(badge, {{0, 0}, {0.1f, 1}, {1.3f, 1}, {1.6f, 0}});

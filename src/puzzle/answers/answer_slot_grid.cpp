@@ -6,10 +6,18 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
+#include "kit/surfaces.h"
 #include "puzzle/answers/look_up.h"
 #include "puzzle/logic/logic_manager.h"
 
 namespace palvoro {
+namespace {
+
+constexpr Vec2 kFilledCellSize{62, 62};
+// How much of the open row's plate shows around its cells.
+constexpr Vec2 kPlateRim{8, 8};
+
+}  // namespace
 
 void KXAnswerSlotGrid::OnCreate() { RegisterGameEvent(GameEventType::AnswerSlotGridLine); }
 
@@ -32,13 +40,13 @@ std::vector<Handle<KXAnswerSlotPref>> KXAnswerSlotGrid::SetChildObj(const std::s
     Node& letter = cell.wordLb->GetNode().Clone(*answerLb);
     letter.name = fmt::format("{:03}", i);
     letter.position = place;
-    letter.Get<Label>()->color = kWhite;
+    letter.Get<Label>()->color = kit::kInk;
     letter.SetActive(true);
+    kit::Image(*filledCells, "slot_filled", place, kFilledCellSize);
   }
 
-  extent->size = answerLine->size = {count * AnswerLineAddWidth, AnswerLineAddHeight};
-  answerSlotBg->size =
-      answerBtn->GetNode().Get<BoxCollider>()->size = {count * kAnswerSlotSize, kAnswerSlotSize};
+  answerLine->size = {count * AnswerLineAddWidth, AnswerLineAddHeight};
+  extent->size = answerBtn->GetNode().Get<BoxCollider>()->size = {count * kAnswerSlotSize, kAnswerSlotSize};
   return cells;
 }
 
@@ -47,15 +55,17 @@ void KXAnswerSlotGrid::SetUp(const std::string& word, int wordLength) {
   answer = word;
   ShowLine(false);
   answerLb->SetActive(true);
+  filledCells->SetActive(true);
   answerBtn->SetEnabled(true);
   answerSlotBg->SetEnabled(true);
-  answerSlotBg->size = {wordLength * kAnswerSlotSize, kAnswerSlotSize};
+  answerSlotBg->size = Vec2(wordLength * kAnswerSlotSize, kAnswerSlotSize) + kPlateRim;
   answerSlotBg->color = LogicManager::GetAnswerColorByTheme();
 }
 
 void KXAnswerSlotGrid::SetFocus(bool focus) {
   if (!openGrid) return ShowLine(focus);
   const Color theme = LogicManager::GetAnswerColorByTheme();
+  filledCells->SetActive(false);
   answerSlotBg->color = focus ? theme : kWhite;
   for (Label* letter : answerLb->GetAllInChildren<Label>()) letter->color = focus ? kWhite : theme;
 }

@@ -1,5 +1,5 @@
-// The row of one answer: blank cells until the word is found, then the word on a coloured plate that can be
-// tapped to look it up. Rows stand side by side in lines.
+// The row of one answer: blank cells until the word is found, then the word in cream cells on a coloured
+// plate that can be tapped to look it up. Rows stand side by side in lines.
 #pragma once
 
 #include "puzzle/answers/answer_slot_pref.h"
@@ -17,7 +17,8 @@ class KXAnswerSlotGrid : public GameEventHandler {
 
   Handle<Widget> extent;  // the room that the row takes in its line
   Handle<Node> tableTransForm;
-  Handle<Node> answerLb;  // the open row's letters
+  Handle<Node> answerLb;     // the open row's letters
+  Handle<Node> filledCells;  // and the cells under them
   Handle<Sprite> answerSlotBg;
   Handle<Button> answerBtn;
   Handle<Animator> gridAnimator;

@@ -49,7 +49,7 @@ void BuildAnswerSlotPref(Node& root) {
   // Its rim keeps it in sight on the darkest scenery.
   cell.bgSpriteWhite = kit::Image(body, "slot_hollow");
   cell.coinIcon = kit::Image(body, "icon_coin", {}, {44, 44}).GetNode();
-  cell.wordLb = kit::FreeText(body, {}, kit::kTitle.Sized(50).In(kit::kSun.top));
+  cell.wordLb = kit::FreeText(body, {}, kit::kTitle.Sized(46).In(kit::kSun.top));
 
   cell.hintEffect = kit::Hidden(root.AddChild("HintEffect"));
   BuildLetterSparkle(*cell.hintEffect);
@@ -73,6 +73,7 @@ void BuildAnswerSlotGrid(Node& root) {
   row.answerBtn->SetEnabled(false);
   row.answerSlotBg = kit::Plate(tap.face, {}, {}, kWhite, 16);
   row.answerSlotBg->SetEnabled(false);
+  row.filledCells = kit::Hidden(tap.face.AddChild("Cells"));
   row.answerLb = kit::Hidden(tap.face.AddChild("Letters"));
 
   auto& burst = kit::Hidden(kit::StarBurst(root, {}, 190));
@@ -84,7 +85,7 @@ void BuildAnswerSlotGrid(Node& root) {
 }
 
 void BuildAnswerSlotGroup(Node& root) {
-  root.Add<KXAnswerSlotGroup>().table = root.Add<TableLayout>(0, Vec2(27, 0), Pivot::Centre);
+  root.Add<KXAnswerSlotGroup>().table = root.Add<TableLayout>(0, Vec2(52, 0), Pivot::Centre);
 }
 
 Layout& BuildAnswerLines(Node& sizeScaler) {
