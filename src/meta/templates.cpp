@@ -2,7 +2,13 @@
 
 #include "meta/characters/figures.h"
 #include "meta/coupon/popup_coupon.h"
-#include "meta/daily/templates.h"
+#include "meta/daily/calender.h"
+#include "meta/daily/dormant/calendar_popup.h"
+#include "meta/daily/dormant/daily_puzzle_lobby.h"
+#include "meta/daily/dormant/star_progress_pref.h"
+#include "meta/daily/month_panel.h"
+#include "meta/daily/popup_daily_difficulty.h"
+#include "meta/daily/star_pref.h"
 #include "meta/daily_reward/popup_daily_reward.h"
 #include "meta/pets/popup_dog_reward.h"
 #include "meta/pets/popup_pet_ad.h"
@@ -22,12 +28,30 @@
 namespace palvoro {
 namespace {
 
+void RegisterDailyPuzzleTemplates(TemplateRegistry& registry) {
+  registry.Add(E_ScenePrefab::QF_3003_0_Calender, BuildCalender);
+  registry.Add(E_PrefabName::CallendarItems, BuildCallendarItems);
+  registry.Add(E_PrefabName::CalenderTable, BuildCalenderTable);
+  registry.Add(E_PrefabName::Calenderdays, BuildCalenderdays);
+  registry.Add(E_PrefabName::StarPref, BuildStarPref);
+  registry.Add(E_PopupPrefab::QF_4025_0_Popup_Dfficulty, BuildDailyDifficultyPopup);
+
+  // Nothing opens these.
+  registry.Add(E_ScenePrefab::QF_3002_0_DailyPuzzleLobby, BuildDailyPuzzleLobby);
+  registry.Add(E_PrefabName::DailyPuzzleSlotPref, BuildDailyPuzzleSlotPref);
+  registry.Add(E_PrefabName::DailyPuzzleRewardSlotPref, BuildDailyPuzzleRewardSlotPref);
+  registry.Add(E_PrefabName::StarProgressPref, BuildStarProgressPref);
+  registry.Add(E_PopupPrefab::QF_4017_0_Popup_Calender, BuildCalendarPopup);
+}
+
 void RegisterShopTemplates(TemplateRegistry& registry) {
   registry.Add(E_PopupPrefab::QF_4012_0_Popup_Shop, BuildShopPopup);
   registry.Add(E_PrefabName::ShopNormalSlotPref, BuildSingleItemSlot);
   registry.Add(E_PrefabName::ShopBundleSlotPref, BuildBundleSlot);
   registry.Add(E_PopupPrefab::QF_4026_0_Popup_ShopSpecial, BuildSpecialOffer);
   registry.Add(E_PopupPrefab::QF_4014_0_Popup_Subscribe, BuildAdRemovalPopup);
+
+  // Nothing opens these.
   registry.Add(E_PrefabName::ShopPackSlotPref, BuildPackSlot);
   registry.Add(E_PrefabName::ShopUFOPopupSlotPref, BuildOfferPopupSlot);
   registry.Add(E_PopupPrefab::QF_4011_0_Popup_SpellingUfo, BuildSpellingUfoPopup);

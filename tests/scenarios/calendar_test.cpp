@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/game/game_manager.h"
+#include "core/loading/load_manager.h"
 #include "core/tables/skin_table.h"
 #include "lobby/top_bar/common_ui.h"
-#include "meta/daily/daily_rules.h"
+#include "meta/daily/calender.h"
+#include "meta/skins/skin_slot_pref.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
 #include "support/scenario.h"
@@ -185,6 +188,42 @@ TEST_F(DailyPuzzles, TheFifthWinPaysTheFirstMilestoneOnce) {
   EXPECT_EQ(Player().GetGold(), gold + 30);
 }
 
+TEST_F(DailyPuzzles, AWinAfterTheMonthsLastMidnightCountsForThatMonthAndTheNextStartsAfresh) {
+  options.now += 24 * 24h;  // 31 March
+  StartOnCalendar([] { RecordEasyWins(4); });
+  Begin(Easy, false);
+  StayAway(12 * 3600);
+  ClearStage();
+  WaitForScreen("Calendar");
+  const int gold = Player().GetGold() + 10 + 50;
+  WaitForPopup("CommonReward");
+  Wait(3);
+  ClosePopups();
+  EXPECT_EQ(Player().GetGold(), gold);
+  EXPECT_TRUE(HasLabel("0/80"));
+
+  Win(Easy);
+  Wait(kCelebrationSeconds);
+  EXPECT_FALSE(HasPopup("CommonReward")) << "the wins of March reach no milestone of April";
+  ComeBackAfter(0h);
+  EXPECT_TRUE(Player().IsClearDailyStage(2026, 4, 1, Easy));
+}
+
+TEST_F(DailyPuzzles, PetSlotsOnTheCalendarFollowTheChosenPet) {
+  StartOnCalendar();
+  auto& calendar = *palvoro::Game().GetCurrentGameObject(E_CurrentUI::Calendar)->Get<KXCalender>();
+  const Handle<KXSkinSlotPref> slot = LoadItem<KXSkinSlotPref>(E_PrefabName::SkinSlotPref, calendar);
+  slot->Setup(*DT_KX_Skin::GetSkinDataByShopID(3002), E_SkinState::Pet, false, false, true);
+  calendar.skinSlotPrefList = {slot};
+  for (const int chosen : {2, 1}) {
+    SendGameEvent(GameEventType::UpdateSkinSelect, chosen);
+    EXPECT_EQ(slot->selectableObj->ActiveSelf(), chosen == 2);
+  }
+  calendar.DestroySlots();
+  Wait(0.1);
+  EXPECT_FALSE(slot);
+}
+
 TEST_F(DailyPuzzles, AWinThatBringsASkinWithinReachPresentsIt) {
   const int painter = 1002;
   StartOnCalendar([] {
@@ -222,6 +261,17 @@ TEST_P(LeavingTheCelebration, StillPaysTheWinAndItsMilestoneOnce) {
 
 INSTANTIATE_TEST_SUITE_P(DailyPuzzles, LeavingTheCelebration,
                          testing::Values(Departure{0.3, false}, Departure{1.3, false}, Departure{0.3, true}));
+
+TEST_F(DailyPuzzles, AWinIsPaidBeforeTheGameIsMinimisedAndKilled) {
+  StartOnCalendar();
+  const int gold = Win(Easy) + 10;
+  Game().Pause();
+  Kill();
+  Start();
+  WaitForScreen("Lobby");
+  EXPECT_EQ(Player().GetGold(), gold);
+  EXPECT_EQ(Player().GetDailyStar(), 1);
+}
 
 TEST_F(DailyPuzzles, TheCalendarReadsInTheInterfaceLanguageAndHoldsSixWeeks) {
   options.locale = "de_DE";

@@ -79,6 +79,7 @@ TEST_F(DailyReward, LeavingTheAdvertisementEarlyClosesThePopupWithTheFirstGiftKe
   Arrive();
   Wait(0.6);
   Shot("gift_boxes");
+  EXPECT_FALSE(HasButton("OnClickClose")) << "no stray tap may forfeit the gift";
   const Holdings before = Owned();
   Tap("OnClickGiftOne");
   const Holdings afterOne = Owned();

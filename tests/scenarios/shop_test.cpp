@@ -82,6 +82,10 @@ TEST_F(ShopScenario, LeavingEmptyHandedOffersFreeCoinsAndTheShopOpensAgain) {
   StartShopping();
   EnterShop();
   Tap("OnClickPurchase");
+  WaitForPopup("TwoBtn");
+  Tap("OnClickButtonOne");
+  Wait(0.5);
+  EXPECT_TRUE(HasPopup("Shop")) << "the shop stays under its dialog";
   Tap("OnClickTwoBtn");
   Wait(0.5);
   Tap("OnClickButtonOne");

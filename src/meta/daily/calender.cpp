@@ -10,6 +10,7 @@
 #include "lobby/lobby/lobby.h"
 #include "meta/daily/month_panel.h"
 #include "meta/daily/popup_daily_difficulty.h"
+#include "meta/skins/skin_slot_pref.h"
 #include "player/records/record_rules.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
@@ -33,6 +34,7 @@ void KXCalender::HandleGameEvent(GameEvent& ge) {
       UnregisterGameEvent(GameEventType::EnterInit);
       return EnterInit(ge.ReadBool());
     case GameEventType::UpdateDailyStar: return UpdateDailyStar();
+    case GameEventType::UpdateSkinSelect: return UpdateSelect(ge.ReadInt());
     case GameEventType::UpdateCalenderUI: return Select(ge);
     case GameEventType::StartDailyPuzzle: return MainGameEnter(ge.ReadEnum<E_DailyPuzzleDifficulty>());
     default: return;
@@ -40,13 +42,18 @@ void KXCalender::HandleGameEvent(GameEvent& ge) {
 }
 
 void KXCalender::EnterInit(bool justWon) {
-  RegisterGameEvents(
-      {GameEventType::UpdateCalenderUI, GameEventType::UpdateDailyStar, GameEventType::StartDailyPuzzle});
+  RegisterGameEvents({GameEventType::UpdateCalenderUI, GameEventType::UpdateDailyStar,
+                      GameEventType::StartDailyPuzzle, GameEventType::UpdateSkinSelect});
   Game().AddBackButtonEvent(ACTION(*this, OnClickBack));
   const DateTime today = TimeUtils::NOW();
   dayIconBtnLb->SetText(std::to_string(today.Day()));
   UpdateDailyStar();
 
+  // The lobby turns the month, but a puzzle may have been played across its last midnight.
+  if (Player().CurMonth() != today.Month()) {
+    if (justWon) lastMonthsMilestones = TakeReachedMilestones();
+    Player().DailyPuzzleInit();
+  }
   if (Player().GetDailyStages().empty()) {
     Player().SetCurDailyPuzzlePlayingDay(today.Day());
     Player().AddDailyStage(true, today.Year(), today.Month(), today.Day());
@@ -67,6 +74,16 @@ void KXCalender::Select(GameEvent& ge) {
   needWatchAd = ge.ReadBool();
   isWeekend = ge.ReadBool();
   UpdateUI();
+}
+
+void KXCalender::UpdateSelect(int skinIdx) {
+  for (KXSkinSlotPref* slot : skinSlotPrefList)
+    if (slot && slot->skinState == E_SkinState::Pet) slot->UpdateSelectable(slot->idx == skinIdx);
+}
+
+void KXCalender::DestroySlots() {
+  for (KXSkinSlotPref* slot : std::exchange(skinSlotPrefList, {}))
+    if (slot) UnloadObject(*slot);
 }
 
 void KXCalender::UpdateUI() {

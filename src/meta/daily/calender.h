@@ -11,6 +11,8 @@
 
 namespace palvoro {
 
+class KXSkinSlotPref;
+
 class KXCalender : public GameEventHandler {
  public:
   // The animator state in which a difficulty's star lights up, or is dark.
@@ -30,6 +32,7 @@ class KXCalender : public GameEventHandler {
   PerDifficulty<Handle<Node>> today_clearObj;  // the selected day's stars
   Handle<Animator> animator;
   Handle<Node> effectPaper;
+  std::vector<Handle<KXSkinSlotPref>> skinSlotPrefList;  // pets on offer; there are none at present
 
   void OnCreate() override;
   void OnPause(bool paused) override;
@@ -39,10 +42,13 @@ class KXCalender : public GameEventHandler {
   void OnClickDailyBtn();
   void OnClickBack();
   void OnClickShop();
+  void DestroySlots();
 
  private:
   void EnterInit(bool justWon);
   void Select(GameEvent& ge);
+  void UpdateSelect(int skinIdx);
+  Node& GetTodaysDailyClearStar(E_DailyPuzzleDifficulty difficulty) { return *today_clearObj[difficulty]; }
   void UpdateUI();
   void UpdateDailyStar();
   void PlayStartBtnAnimation(E_DailyPuzzleDifficulty difficulty, bool appear);
@@ -54,6 +60,7 @@ class KXCalender : public GameEventHandler {
   // These are in calender_win.cpp.
   Routine CheckForDailyPuzzleReward();
   void PayWinOnce();
+  CustomList<MilestoneRow> TakeMilestones();
   // False when the stars have earned no new skin.
   bool PresentStarSkin(const Action& onClosed);
   // Pays, without ceremony, whatever the celebration has not come to yet.
@@ -66,6 +73,7 @@ class KXCalender : public GameEventHandler {
   bool isWeekend = false;
   bool celebrating = false;
   std::optional<E_DailyPuzzleDifficulty> unpaidWin;
+  CustomList<MilestoneRow> lastMonthsMilestones;  // reached by a win that came after that month's end
 };
 
 void BuildCalender(Node& root);

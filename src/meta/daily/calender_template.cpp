@@ -1,22 +1,22 @@
 #include "kit/kit.h"
 #include "meta/daily/calender.h"
+#include "meta/daily/calender_plan.h"
 
 namespace palvoro {
 namespace {
 
-constexpr Vec2 kPlayButtonSize{480, 124};
-constexpr float kPlayButtonY = -456;
-
 // A leaf of a tear-off calendar, at the left of a button. Gives the label of its number.
-Label& BuildDayLeaf(Node& face, const kit::Tone& band) {
+Label& BuildDayLeaf(Node& face, const kit::Tone& band, float scale) {
   Node& leaf = kit::Plate(face, {-176, 8}, {76, 80}, kWhite, 16);
+  leaf.SetScale(scale);
   kit::Plate(leaf, {0, 30}, {76, 20}, band.body, 8);
   return kit::FreeText(leaf, {0, -9}, kit::kHeading.Sized(40));
 }
 
-void BuildDayButtons(KXCalender& screen, Node& page) {
+void BuildDayButtons(KXCalender& screen, Node& page, const CalenderPlan& plan) {
+  const float ornament = plan.buttonSize.y / 124;
   const auto button = [&](const kit::Tone& tone, const std::string& captionId, Vec2 box, float x) {
-    const auto parts = kit::PushButton(page, tone, {0, kPlayButtonY}, kPlayButtonSize,
+    const auto parts = kit::PushButton(page, tone, plan.buttonAt, plan.buttonSize,
                                        ACTION(screen, OnClickDailyBtn), captionId);
     parts.label->size = box;
     parts.label->GetNode().position.x = x;
@@ -25,24 +25,25 @@ void BuildDayButtons(KXCalender& screen, Node& page) {
 
   const auto play = button(kit::kGo, "common_play", {280, 80}, 10);
   screen.isDailyBtnPlay = play.node;
-  screen.dayIconBtnLb = BuildDayLeaf(play.face, kit::kCoral);
-  screen.day_playLb = BuildDayLeaf(play.face, kit::kBlue);
+  screen.dayIconBtnLb = BuildDayLeaf(play.face, kit::kCoral, ornament);
+  screen.day_playLb = BuildDayLeaf(play.face, kit::kBlue, ornament);
   screen.day_playObj = kit::Hidden(*screen.day_playLb->GetNode().Parent());
 
   const auto unlock = button(kit::kSun, "calendar_unlock", {250, 80}, 0);
   screen.isDailyBtnCoin = kit::Hidden(unlock.node);
-  screen.day_nonplayLb = BuildDayLeaf(unlock.face, kit::kGrey);
+  screen.day_nonplayLb = BuildDayLeaf(unlock.face, kit::kGrey, ornament);
   screen.day_nonPlayObj = screen.day_nonplayLb->GetNode().Parent();
-  kit::Image(unlock.face, "icon_video", {176, 8}, {72, 72});
+  kit::Image(unlock.face, "icon_video", {176, 8}, Vec2(72, 72) * ornament);
 }
 
-// Three stars over the button, each lit on a layer of its own.
-void BuildDayStars(KXCalender& screen, Node& page) {
+// Three stars by the button, each lit on a layer of its own.
+void BuildDayStars(KXCalender& screen, Node& page, const CalenderPlan& plan) {
+  const Vec2 size(plan.starSize, plan.starSize);
   for (const auto difficulty : kDailyDifficulties) {
     const int place = static_cast<int>(difficulty);
-    Node& socket = kit::Image(page, "star_off", {(place - 1) * 76.0f, kPlayButtonY + 92}, {72, 72});
+    Node& socket = kit::Image(page, "star_off", plan.starsAt + Vec2((place - 1) * (size.x + 4), 0), size);
     Node& star = socket.AddChild("Star");
-    Node& lit = kit::Hidden(kit::Image(star, "star_on", {}, {72, 72}));
+    Node& lit = kit::Hidden(kit::Image(star, "star_on", {}, size));
     kit::Glint(lit, {}, 110);
     screen.today_clearObj[difficulty] = star;
 
@@ -68,11 +69,12 @@ void BuildCalender(Node& root) {
   screen.starObject = stars.picture.GetNode();
   screen.dailyStarLb = stars.label;
 
-  Node& page = kit::Fitted(root, "Page", 1050);
-  screen.startPoint = page.AddChild("Month", {0, 80});
+  const auto plan = CalenderPlan::ForScreen();
+  Node& page = kit::Fitted(root, "Page", plan.pageHeight);
+  screen.startPoint = page.AddChild("Month", {0, plan.cardY});
   Node& controls = page.AddChild("Controls");
-  BuildDayButtons(screen, controls);
-  BuildDayStars(screen, controls);
+  BuildDayButtons(screen, controls, plan);
+  BuildDayStars(screen, controls, plan);
   screen.effectPaper = kit::Hidden(kit::Confetti(page, {0, -100})).GetNode();
 
   Clip appear("calender_appear", 2 * kit::kMoveSeconds);

@@ -1,5 +1,4 @@
-// The celebration of a won puzzle: stars fly, then coins, then come the milestones and skins that it has
-// earned.
+// The celebration of a won puzzle: stars fly, then coins, then come the milestones and skins it has earned.
 #include "core/popup/popup_manager.h"
 #include "core/sound/play_sound.h"
 #include "core/tables/skin_table.h"
@@ -16,7 +15,7 @@ Routine KXCalender::CheckForDailyPuzzleReward() {
   const E_DailyPuzzleDifficulty difficulty = Logic().DailyChooseDifficulty;
   const int pieces = Logic().goldAnimController.goldCount_gAnim;
   const float flightSeconds = Logic().GetMoveCurveTime(pieces);
-  const Handle<Node> star = today_clearObj[difficulty];
+  const Handle<Node> star = GetTodaysDailyClearStar(difficulty);
   celebrating = true;
   unpaidWin = difficulty;
 
@@ -34,7 +33,7 @@ Routine KXCalender::CheckForDailyPuzzleReward() {
 
   celebrating = false;
   effectPaper->SetActive(false);
-  for (const MilestoneRow* row : TakeReachedMilestones())
+  for (const MilestoneRow* row : TakeMilestones())
     ADManager::Instance().StartCommonReward(ADType::None, static_cast<E_ItemType>(row->itm_type),
                                             row->itm_v1);
   star->SetActive(false);
@@ -44,6 +43,10 @@ Routine KXCalender::CheckForDailyPuzzleReward() {
 
 void KXCalender::PayWinOnce() {
   if (const auto win = std::exchange(unpaidWin, std::nullopt)) PayDailyWin(*win);
+}
+
+CustomList<MilestoneRow> KXCalender::TakeMilestones() {
+  return lastMonthsMilestones.empty() ? TakeReachedMilestones() : std::exchange(lastMonthsMilestones, {});
 }
 
 bool KXCalender::PresentStarSkin(const Action& onClosed) {
@@ -61,7 +64,7 @@ void KXCalender::SettleWin() {
   if (!std::exchange(celebrating, false)) return;
   StopAllRoutines();
   PayWinOnce();
-  for (const MilestoneRow* row : TakeReachedMilestones())
+  for (const MilestoneRow* row : TakeMilestones())
     Player().AddItemType(static_cast<E_ItemType>(row->itm_type), row->itm_v1, false, false);
   Player().CheckGetSkinByStar();
   Player().SaveUserData();

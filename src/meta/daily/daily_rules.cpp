@@ -2,6 +2,7 @@
 
 #include "core/tables/skin_table.h"
 #include "meta/quests/quest_manager.h"
+#include "meta/skins/wardrobe.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
 
@@ -58,8 +59,7 @@ CustomList<MilestoneRow> TakeReachedMilestones() {
 int DearestStarSkin() {
   int shopIdx = 0;
   for (const SkinRow* skin : DT_KX_Skin::GetSkinTableAll())
-    if (skin->reward_type == static_cast<int>(E_PurchaseType::DailyStar) &&
-        skin->price <= Player().GetDailyStar())
+    if (IsPricedIn(*skin, E_PurchaseType::DailyStar) && skin->price <= Player().GetDailyStar())
       shopIdx = skin->shop_idx;
   return shopIdx;
 }

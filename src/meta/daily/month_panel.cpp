@@ -31,7 +31,7 @@ void KXCalenderdays::Setup(const DateTime& newDate) {
 }
 
 bool KXCalenderdays::IsToday() const { return date->IsSameDay(TimeUtils::NOW()); }
-bool KXCalenderdays::IsStillToCome() const { return TimeUtils::NOW().Day() < GetDay(); }
+bool KXCalenderdays::IsStillToCome() const { return TimeUtils::NOW() < *date; }
 
 void KXCalenderdays::UpdateUI() {
   const bool playedLast =
@@ -48,8 +48,11 @@ void KXCalenderdays::UpdateUI() {
   }
   dayLb->SetText(std::to_string(GetDay()));
   root->alpha = IsStillToCome() ? kComingDayAlpha : 1;
-  for (const auto difficulty : kDailyDifficulties)
-    stars[difficulty]->SetActive(Contains(RecordOf(*date).clearedList, difficulty));
+  for (const auto difficulty : kDailyDifficulties) stars[difficulty]->SetActive(IsCleared(difficulty));
+}
+
+bool KXCalenderdays::IsCleared(E_DailyPuzzleDifficulty difficulty) const {
+  return date && Contains(RecordOf(*date).clearedList, difficulty);
 }
 
 void KXCalenderdays::ShowSelected(bool selected) {

@@ -28,6 +28,7 @@ class KXCalenderdays : public Component {
   void Setup(const DateTime& newDate);
   void UpdateUI();
   void ShowSelected(bool selected);
+  bool IsCleared(E_DailyPuzzleDifficulty difficulty) const;
   // 0 outside the month.
   int GetDay() const { return date ? date->Day() : 0; }
 

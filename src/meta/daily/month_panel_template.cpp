@@ -1,4 +1,5 @@
 #include "kit/kit.h"
+#include "meta/daily/calender_plan.h"
 #include "meta/daily/date_names.h"
 #include "meta/daily/month_panel.h"
 
@@ -7,8 +8,8 @@ namespace {
 
 constexpr int kMilestoneSlots = 5;
 constexpr float kDayPitch = 90;
-constexpr Vec2 kDaySize{80, 74};
-constexpr float kWeeksHeight = 492;
+constexpr float kDayWidth = 80;
+constexpr float kDayGap = 8;
 
 // A place on the bar, with the reward above it and the number of wins below.
 KXCalenderRewardSlot& BuildMilestone(Node& bar) {
@@ -36,42 +37,46 @@ void BuildWinBar(KXCalederItems& panel, Node& root, float y) {
 
 void BuildCallendarItems(Node& root) {
   auto& panel = root.Add<KXCalederItems>();
-  kit::Card(root, {}, {688, 790});
-  const kit::Tag title = kit::Ribbon(root, {0, 392}, 400, "", kit::kCream);
+  const auto plan = CalenderPlan::ForScreen();
+  kit::Card(root, {}, {688, plan.cardHeight});
+  const kit::Tag title = kit::Ribbon(root, {0, plan.cardHeight / 2 - 3}, 400, "", kit::kCream);
+  title.node.SetScale(plan.titleScale);
   panel.monthTitleLb = title.label;
   panel.monthTitleSprite = kit::Image(title.node, "", {0, 7}, {180, 79});
-  BuildWinBar(panel, root, 250);
+  BuildWinBar(panel, root, plan.barY);
 
   for (int weekday = 0; weekday < kDaysInWeek; ++weekday)
-    kit::Text(root, {(weekday - kDaysInWeek / 2) * kDayPitch, 168}, {kDaySize.x, 36},
+    kit::Text(root, {(weekday - kDaysInWeek / 2) * kDayPitch, plan.weekdaysY}, {kDayWidth, 36},
               kit::kSmall.In(weekday == 0 ? kSundayColor : kit::kSoftInk))
         .SetText(ShortWeekdayName(weekday));
-  panel.startPoint = root.AddChild("Days", {0, 144 - kWeeksHeight / 2});
+  panel.startPoint = root.AddChild("Days", {0, plan.weeksTop - plan.weeksHeight / 2});
 }
 
 void BuildCalenderTable(Node& root) {
   auto& days = root.Add<KXCalenderTable>();
-  days.height = kWeeksHeight;
+  days.height = CalenderPlan::ForScreen().weeksHeight;
   days.table = root.AddChild("Weeks").Add<GridLayout>(Vec2(kDayPitch, 0), kDaysInWeek, Pivot::Top);
 }
 
 void BuildCalenderdays(Node& root) {
   auto& cell = root.Add<KXCalenderdays>();
-  const auto button = kit::TapArea(root, {}, kDaySize + Vec2(8, 8), ACTION(cell, OnClickDaily));
+  const Vec2 size(kDayWidth, CalenderPlan::ForScreen().weeksHeight / KXCalenderTable::kMostWeeks - kDayGap);
+  const auto button = kit::TapArea(root, {}, size + Vec2(kDayGap, kDayGap), ACTION(cell, OnClickDaily));
   cell.root = button.node;
 
   const auto frame = [&](Color color) -> Node& {
-    Node& rim = kit::Plate(button.face, {}, kDaySize + Vec2(14, 14), color, 16);
-    kit::Plate(rim, {}, kDaySize + Vec2(4, 4), kit::kCard, 16);
+    Node& rim = kit::Plate(button.face, {}, size + Vec2(14, 14), color, 16);
+    kit::Plate(rim, {}, size + Vec2(4, 4), kit::kCard, 16);
     return kit::Hidden(rim);
   };
   cell.selectLine = frame(kit::kInk);
   cell.selectDailyLine = frame(kit::kSun.body);
-  cell.plate = kit::Plate(button.face, {}, kDaySize, kit::kWell, 16);
-  cell.dayLb = kit::FreeText(button.face, {0, 6}, kit::kHeading.Sized(32));
+  cell.plate = kit::Plate(button.face, {}, size, kit::kWell, 16);
+  cell.dayLb = kit::FreeText(button.face, {0, 7}, kit::kHeading.Sized(32));
   for (const auto difficulty : kDailyDifficulties)
     cell.stars[difficulty] =
-        kit::Image(button.face, "star_on", {(static_cast<int>(difficulty) - 1) * 24.0f, -23}, {26, 26})
+        kit::Image(button.face, "star_on", {(static_cast<int>(difficulty) - 1) * 24.0f, 13 - size.y / 2},
+                   {26, 26})
             .GetNode();
 }
 

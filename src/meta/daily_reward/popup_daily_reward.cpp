@@ -4,6 +4,7 @@
 #include "core/tables/caption_table.h"
 #include "core/tables/reward_tables.h"
 #include "engine/anim/animator.h"
+#include "meta/daily_reward/gift_cycle.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
 #include "services/ads/ad_manager.h"
@@ -14,12 +15,6 @@ namespace {
 constexpr Vec2 kGoldIconSize{130, 130};
 constexpr Vec2 kItemIconSize{164, 164};
 constexpr float kSecondsBeforeCoinsFly = 2;
-
-// The cycle of gifts starts again after its last day.
-int DayOfCycle() {
-  if (Player().DailyRewardNum() > DT_KX_Dailyreward::GetDailyRewardSetCount()) Player().SetDailyRewardNum(1);
-  return Player().DailyRewardNum();
-}
 
 std::string GiftName(E_ItemType type) {
   switch (type) {
@@ -64,7 +59,7 @@ void QFPopupDailyReward::HandleGameEvent(GameEvent& ge) {
 }
 
 void QFPopupDailyReward::EnterInit() {
-  const int group = DT_KX_Dailyreward::DailyRewardFindRefIdxByIdx(DayOfCycle());
+  const int group = DueGiftGroup();
   for (const auto& gift : DT_KX_Dailyreward::DailyRewardFindByGidx(group)) gifts.push_back(gift);
 
   const int rows = DT_KX_Dailyreward::GetDailyRewardListGidxCountByRefIdx(group);
@@ -81,12 +76,9 @@ void QFPopupDailyReward::OpenBox(int position) {
   animEvent->SetCallback(ACTION(*this, OpenBoxCallbackForSound));
   animator->Restart(OpenState(position));
   ChooseItems();
+  closeBtn->SetActive(true);
 
-  if (++continueCount == 1) {
-    Player().UpdateDailyRewardRecievedTime();
-    Player().SetDailyRewardNum(DayOfCycle() + 1);
-    Player().SaveUserData();
-  }
+  if (++continueCount == 1) AdvanceGiftCycle();
   // No advertisement is offered for a box whose gift the table lacks.
   const auto isClosed = [](const Box& box) { return box.gift->GetNode().ActiveSelf(); };
   const bool nextIsEmpty = continueCount >= std::ssize(gifts) && std::ranges::count_if(boxes, isClosed) > 1;

@@ -36,6 +36,7 @@ class QFPopupDailyReward : public QFCommonUIPopup {
   Handle<Node> ItemObj;  // the opening clips show this and correctBtn
   Handle<Node> correctBtn;
   Handle<Node> adContinueObj;
+  Handle<Node> closeBtn;  // waits for the first box, since the gift is offered only once a day
   ItemIcon item;
   Handle<Label> ItemNameLb;
   Handle<Label> ItemAmountLb;

@@ -56,7 +56,7 @@ void BuildDailyRewardPopup(Node& root) {
   auto& popup = root.Add<QFPopupDailyReward>();
   const kit::PopupCard card(popup, {660, 640});
   card.Title("daily_gift_title");
-  card.CloseButton(ACTION(popup, OnClickClose));
+  popup.closeBtn = kit::Hidden(card.CloseButton(ACTION(popup, OnClickClose)).node);
   kit::Plate(card, {0, kStageY + 12}, {596, 370});
 
   Node& choice = card.body.AddChild("Choice");

@@ -3,6 +3,7 @@
 #include "core/effects/anim_states.h"
 #include "core/sound/play_sound.h"
 #include "engine/anim/animator.h"
+#include "meta/daily_reward/gift_cycle.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
 #include "services/ads/popup_free_coin.h"
@@ -40,8 +41,7 @@ void KXPopupDogReward::ChooseBoneItems() {
 }
 
 void KXPopupDogReward::ChooseItems() {
-  if (Player().DailyRewardNum() > DT_KX_Dailyreward::GetDailyRewardSetCount()) Player().SetDailyRewardNum(1);
-  const int group = DT_KX_Dailyreward::DailyRewardFindRefIdxByIdx(Player().DailyRewardNum());
+  const int group = DueGiftGroup();
   if (group == 0) return;
   const auto gifts = DT_KX_Dailyreward::DailyRewardFindByGidx(group);
   if (gifts.empty()) return;

@@ -5,6 +5,7 @@
 #include "core/tables/skin_table.h"
 #include "meta/quests/quest_manager.h"
 #include "meta/quests/quest_progress.h"
+#include "platform/log.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
 
@@ -90,6 +91,7 @@ void KXQuestSlotPref::SetUI() {
   const QuestStepRow& step = *achievementQuestData;
   const UserData::QuestDatas ladder = Player().GetQuestDataDict().ValueOr(CounterOf(step));
   ShowProgress(step.caption_id, ladder.curValue, step.need_count, ladder.allClear);
+  if (CounterOf(step) == E_QuestType::ContinuityGame) LogDebug("CONTINU");
 
   rewardGoldObj->SetActive(RewardOf(step) == E_ItemType::Gold);
   rewardGoldLb->SetText(std::to_string(step.reward_v1));

@@ -19,6 +19,20 @@
 #include "services/store/payment_manager.h"
 
 namespace palvoro {
+namespace {
+
+struct ShopTabLook {
+  Vec2 size;
+  float alpha;
+  float y;
+  float labelY;
+};
+constexpr ShopTabLook kOpenTab{{200, 64}, 1, -18, -23};
+constexpr ShopTabLook kClosedTab{{200, 50}, 0.5f, -24, -27};
+constexpr float kCoinListPadding = 30;
+constexpr float kBundleListPadding = 20;
+
+}  // namespace
 
 void QFPopupShop::Load_Popup() {
   Game().SetCurrentUI(E_CurrentUI::Shop, &GetNode(), false);
@@ -63,13 +77,14 @@ void QFPopupShop::OnClickTab(E_TapGroup tab) {
 void QFPopupShop::UpdateTabUI() {
   for (int group = static_cast<int>(E_TapGroup::Special); const Tab& tab : tabs) {
     const bool open = group++ == static_cast<int>(curTab);
-    tab.background->size = {200, open ? 64 : 50};
-    tab.background->color.a = open ? 1 : 0.5f;
-    tab.background->GetNode().position.y = open ? -18 : -24;
-    tab.label->position.y = open ? -23 : -27;
+    const ShopTabLook& look = open ? kOpenTab : kClosedTab;
+    tab.background->size = look.size;
+    tab.background->color.a = look.alpha;
+    tab.background->GetNode().position.y = look.y;
+    tab.label->position.y = look.labelY;
     tab.backBg->SetActive(!open);
   }
-  scrollView->padding = curTab == E_TapGroup::Coin ? 30 : 20;
+  scrollView->padding = curTab == E_TapGroup::Coin ? kCoinListPadding : kBundleListPadding;
 }
 
 void QFPopupShop::CreateObjByState() {
@@ -90,6 +105,9 @@ void QFPopupShop::CreateObjByState() {
 }
 
 void QFPopupShop::OnClickButton_Close(bool) {
+  // The top bar's arrow stays within reach over the shop's own dialogs, which must not be left behind.
+  const auto popups = PopupManager::Instance().OpenPopups();
+  if (!popups.empty() && popups.back().popup.Get() != this) return;
   LogicManager::TouchGameControl(true);
   GetNode().GetOrAdd<InputGate>().closed = true;
   mainAnimator->Play(AnimState(E_Anim::popup_shop_disappear));

@@ -79,8 +79,8 @@ Routine QFShopNormalSlotPref::StartGiveAdMoney(Handle<QFShopNormalSlotPref> slot
   if (!earned) co_return;
 
   QFPopupFreeCoin::LogAdReward("Popup_Shop", fmt::format("Coin {}", reward->itm_v1));
-  Player().AddItemType(static_cast<E_ItemType>(reward->itm_type), reward->itm_v1, false, true);
   Player().SetShopAdRewardCount(Player().ShopAdRewardCount() + 1);
+  Player().AddItemType(static_cast<E_ItemType>(reward->itm_type), reward->itm_v1, false, true);
   if (!shop) co_return;
 
   const bool survived = slot && !slot->GetNode().IsDestroyed();

@@ -12,6 +12,10 @@
 namespace palvoro {
 namespace {
 
+// The badge of a limited offer, and that of any other.
+constexpr Vec2 kMedalPlace{-292, -34}, kMedalSize{106, 132};
+constexpr Vec2 kTagPlace{-279, -45}, kTagSize{112, 86};
+
 // A sale medal is named for the price before the discount, such as "200%".
 bool IsSaleMedal(const std::string& badge) { return badge.find('%') != std::string::npos; }
 
@@ -49,11 +53,17 @@ void QFShopSlotPref::HandleGameEvent(GameEvent& ge) {
 void QFShopSlotPref::UpdatePrice() {
   ProductSlot::UpdatePrice();
   const ProductRow* product = DT_KX_Shop::GetShopIapDataByIDX(tableID);
-  if (!enablePurchase || !product || !IsSaleMedal(product->additional_img)) return;
+  if (!enablePurchase || !product) return;
+  const std::string storeText = PaymentManager::Instance().GetPriceString(tableID);
+  Price before = Price::Parse(storeText);
+  LogDebug("PayStr : " + storeText);
+  LogDebug("wonStr : " + before.currency);
+  LogDebug(fmt::format("cashStr : {}", before.amount));
+  if (!IsSaleMedal(product->additional_img)) return;
+
   const std::string number = Split(product->additional_img, '%').front();
   const auto percent = ParseInt(number);
   if (!percent) return LogWarning("기대하지 않은 문자열 " + number);
-  Price before = Price::Parse(PaymentManager::Instance().GetPriceString(tableID));
   before.amount *= *percent / 100.0;
   originPrice->SetText(before.Text());
   originPrice->SetActive(before.amount > 0);
@@ -64,8 +74,8 @@ void QFShopSlotPref::ShowBadge(const ProductRow& product) {
   const bool limited = IsLimited(product);
   subscribeIcon->SetActive(!badge.empty());
   subscribeIcon->SetPicture(badge);
-  subscribeIcon->GetNode().position = limited ? Vec2(-292, -34) : Vec2(-279, -45);
-  subscribeIcon->size = limited ? Vec2(106, 132) : Vec2(112, 86);
+  subscribeIcon->GetNode().position = limited ? kMedalPlace : kTagPlace;
+  subscribeIcon->size = limited ? kMedalSize : kTagSize;
   discountLabel->SetText(limited || IsSaleMedal(badge) ? "" : fmt::format("+{}%", product.sale_value));
   if (IsSpecial(product)) limitedCountryLabel->SetCaption(NameOrNone(product.desc_cap));
 }

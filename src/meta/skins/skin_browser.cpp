@@ -19,9 +19,16 @@ constexpr float kPreviewPetScale = 0.6f;
 constexpr float kDevozScale = 0.9f;
 
 void ShowSkinTab(const SkinBrowser::Tab& tab, bool open) {
-  tab.node->position.y = open ? 188 : 180;
-  tab.background->size = {198, open ? 64 : 50};
-  tab.background->color.a = open ? 1 : 0.6f;
+  struct Look {
+    float y;
+    Vec2 size;
+    float alpha;
+  };
+  constexpr Look kOpen{188, {198, 64}, 1}, kClosed{180, {198, 50}, 0.6f};
+  const Look& look = open ? kOpen : kClosed;
+  tab.node->position.y = look.y;
+  tab.background->size = look.size;
+  tab.background->color.a = look.alpha;
 }
 
 }  // namespace

@@ -40,7 +40,6 @@ void KXSkinSlotPref::Setup(const SkinRow& row, E_SkinState kind, bool isSelect, 
   idx = row.idx;
   isLocking = isLock;
   isCalender = calender;
-  lockPanel->SetActive(isLock);
   lockLb->SetText(Caption("caption189", row.price));
   mainSprite->SetPicture(row.char_thumbnail);
   petItemSprite->SetActive(kind == E_SkinState::Pet);
@@ -53,6 +52,7 @@ void KXSkinSlotPref::Setup(const SkinRow& row, E_SkinState kind, bool isSelect, 
 void KXSkinSlotPref::UpdateUI() {
   const bool owned = OwnsSkin(*skinTableData);
   mainSprite->color.a = owned ? 1 : kUnownedAlpha;
+  lockPanel->SetActive(!owned && isLocking);
   achiveSprite->SetActive(!owned && IsPricedIn(*skinTableData, E_PurchaseType::Quest));
   priceBg->SetActive(!owned && isCalender && !isLocking);
   if (!owned) ShowPrice();

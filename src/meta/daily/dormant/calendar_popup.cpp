@@ -25,6 +25,7 @@ void CalendarPopup::Leaf(int months) {
 
 void CalendarPopup::CreateCalendar() {
   const int year = TimeUtils::NOW().Year() + yearCounter, month = monthCounter + 1;
+  LogDebug(DateTime(year, month, 1).ToIso());
   HeaderLabel->SetText(fmt::format("{} {}", MonthName(month), year));
   for (int day = 1; day <= std::ssize(DayLabels); ++day)
     DayLabels[day - 1]->SetText(day <= DateTime::DaysInMonth(year, month) ? std::to_string(day) : "");
