@@ -33,21 +33,21 @@ struct CalenderPlan {
               .starSize = 72,
               .cardHeight = 790,
               .titleScale = 1,
-              .barY = 250,
+              .barY = 236,
               .weekdaysY = 168,
               .weeksTop = 144,
               .weeksHeight = 492};
     return {.pageHeight = 740,
-            .cardY = 34,
+            .cardY = 42,
             .buttonAt = {-84, -328},
             .buttonSize = {480, 96},
             .starsAt = {250, -328},
             .starSize = 52,
-            .cardHeight = 652,
+            .cardHeight = 644,
             .titleScale = 0.66f,
-            .barY = 214,
-            .weekdaysY = 155,
-            .weeksTop = 139,
+            .barY = 204,
+            .weekdaysY = 158,
+            .weeksTop = 138,
             .weeksHeight = 432};
   }
 };

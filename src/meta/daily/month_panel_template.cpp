@@ -11,26 +11,25 @@ constexpr float kDayPitch = 90;
 constexpr float kDayWidth = 80;
 constexpr float kDayGap = 8;
 
-// A place on the bar, with the reward above it and the number of wins below.
+// A number of wins on the bar, with its reward above it.
 KXCalenderRewardSlot& BuildMilestone(Node& bar) {
   Node& pin = bar.AddChild("Milestone");
   auto& slot = pin.Add<KXCalenderRewardSlot>();
   slot.rewardClearColor = kit::kGo.top;
   slot.rewardDefaultColor = kit::kTrack;
-  pin.Add<ColorBox>(Vec2(4, 26), kit::kCard);
-  slot.rewardBG = kit::Image(pin, "circle", {0, 46}, {60, 60});
+  slot.rewardBG = kit::Image(pin, "circle", {0, 48}, {60, 60});
   kit::Image(*slot.rewardBG, "circle", {}, {49, 49});
   slot.rewardObject = kit::Image(*slot.rewardBG, "", {}, {42, 42});
-  slot.amountLb = kit::FreeText(pin, {0, -30}, kit::kSmall.In(kit::kSoftInk));
+  slot.amountLb = kit::FreeText(pin, {}, kit::kSmall.OnScenery());
   return slot;
 }
 
 void BuildWinBar(KXCalederItems& panel, Node& root, float y) {
-  const kit::BarParts bar = kit::Bar(root, {36, y}, {500, 26}, kit::kSun);
+  const kit::BarParts bar = kit::Bar(root, {36, y}, {500, 30}, kit::kSun);
   panel.progressBar = bar.bar;
   for (int i = 0; i < kMilestoneSlots; ++i) panel.calenderSlots.push_back(BuildMilestone(bar.node));
-  kit::Image(root, "item_star", {-270, y + 28}, {76, 76});
-  panel.progressBGLb = kit::FreeText(root, {-270, y - 30}, kit::kSmall);
+  kit::Image(root, "item_star", {-270, y + 48}, {64, 64});
+  panel.progressBGLb = kit::FreeText(root, {-270, y}, kit::kSmall);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void BuildSkinTabs(SkinBrowser& screen, Node& page) {
 Node& BuildSkinBrowser(SkinBrowser& screen) {
   Node& root = screen;
   root.Add<Panel>();
-  const kit::Page page(root, 920);
+  const kit::Page page(root, 800);
   Node& stage = page.node.AddChild("Stage");
   BuildSkinFigures(screen, stage);
   Node& beside = stage.AddChild("Beside", {150, -218});

@@ -70,7 +70,7 @@ void BuildSkinScreen(Node& root) {
   BuildBonusPart(screen, card);
   BuildPurchaseButton(screen, beside);
   screen.totalStarCountLb =
-      kit::Counter(kit::Anchored(root, "Stars", Pivot::Top, {-10, -60}), {}, 160, "item_star").label;
+      kit::Counter(kit::Anchored(root, "Stars", Pivot::Top, {-50, -60}), {}, 160, "item_star").label;
 }
 
 void BuildMissionBonusPopup(Node& root) {
