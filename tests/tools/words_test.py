@@ -15,17 +15,17 @@ class WordsTest(unittest.TestCase):
     def setUpClass(cls):
         cls.languages = {code: sources.read_language(code) for code in sources.LANGUAGES}
         cls.lexicons = {code: lexicon.load(code) for code in sources.LANGUAGES}
-        cls.glossary = dictionary.compile_glossary(cls.lexicons)
+        cls.glossary = dictionary.compile_glossary(cls.languages, cls.lexicons)
 
     def test_the_shipped_words_keep_every_rule(self):
         faults = checks.find_faults(self.languages, self.lexicons, sources.read_layouts(), self.glossary)
         self.assertEqual(list(faults), [])
-        for code in ("en", "fr"):
+        for code in sources.LANGUAGES:
             self.assertEqual(len(self.languages[code].groups), pacing.DESTINATIONS)
 
     def test_an_unfit_answer_is_named_with_its_line(self):
         for word, fault in [("ox", "too short"), ("damned", "blocked"), ("zzyzx", "not in the word list"),
-                            ("whereas", "no definition")]:
+                            ("whereas", "no definition"), ("larch", "given away")]:
             with self.subTest(word):
                 (message,) = checks.check_word("stages.txt:7", word, "en", self.lexicons["en"], self.glossary)
                 self.assertRegex(message, f"^stages.txt:7: '{word}' .*{fault}")
@@ -55,6 +55,14 @@ class WordsTest(unittest.TestCase):
     def test_ordinary_words_count_as_bonus_words(self):
         for code, words in {"en": "colour spices walked", "fr": "été mangeons pédale", "kr": "학교 아이"}.items():
             self.assertEqual(set(words.split()) - self.lexicons[code].words, set())
+
+    def test_offensive_words_do_not_count(self):
+        for code, words in {"en": "bitches golliwog pimps", "fr": "merdes chiait youtre", "kr": "병신 호래자식"}.items():
+            self.assertEqual(set(words.split()) & self.lexicons[code].words, set())
+
+    def test_an_answer_keeps_our_senses_but_only_the_first_of_wordnet(self):
+        for word, senses in [("bark", 2), ("ripple", 1), ("plant", 2)]:  # ours, an answer, a bonus word
+            self.assertEqual(len(self.glossary.english[word].definitions), senses, word)
 
     def test_a_form_of_a_word_is_defined_by_its_head_word(self):
         for form, head in [("mice", "mouse"), ("happier", "happy"), ("cherries", "cherry")]:

@@ -11,7 +11,7 @@ def bake(out):
     languages = {code: read_language(code) for code in LANGUAGES}
     lexicons = {code: lexicon.load(code) for code in LANGUAGES}
     layouts = read_layouts()
-    glossary = dictionary.compile_glossary(lexicons)
+    glossary = dictionary.compile_glossary(languages, lexicons)
 
     faults = list(checks.find_faults(languages, lexicons, layouts, glossary))
     if faults:

@@ -1,5 +1,6 @@
 """The rules that the words must keep. Each check yields a message per fault, starting with its file and line."""
 
+import re
 from collections import Counter
 
 from .pacing import DESTINATIONS, GROUP_SIZE
@@ -47,8 +48,10 @@ def check_word(where, word, code, lexicon, glossary):
         yield f"{where}: '{word}' is blocked"
     elif word not in lexicon.words:
         yield f"{where}: '{word}' is not in the word list; if it is a word, add it to allowed.txt"
-    elif not glossary.defines(code, word):
+    elif not (entry := glossary.look_up(code, word)):
         yield f"{where}: '{word}' has no definition"
+    elif re.search(rf"\b{word}(s|es|ed|ing)?\b", " ".join(entry.definitions), re.IGNORECASE):
+        yield f"{where}: '{word}' is given away by its own definition"
 
 
 def check_translation(language, english):
@@ -105,9 +108,8 @@ def find_faults(languages, lexicons, layouts, glossary):
         yield from check_sequence(language.stages)
         for stage in language.stages + language.story:
             yield from check_board(stage)
-        story_words = {word: line.where for line in language.story for word in line.answers}
-        for word, where in (story_words | language.daily_words).items():
+        for word, where in language.answers.items():
             yield from check_word(where, word, code, lexicons[code], glossary)
     for word in PROLOGUE_WORDS:
-        if not glossary.defines("en", word):
+        if not glossary.look_up("en", word):
             yield f"assets/words/en/definitions.txt: the prologue's '{word}' has no definition"

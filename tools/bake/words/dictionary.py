@@ -2,7 +2,7 @@
 
 import gzip
 import re
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 from ..jobs import BakeError
 from .sheets import write_lines
@@ -22,10 +22,11 @@ class Glossary:
     korean: dict  # word -> {region: Entry}
     counterparts: dict  # French word -> English word
 
-    def defines(self, code, word):
+    def look_up(self, code, word):
+        """The entry that a player of that puzzle language is shown, or None."""
         if code == "kr":
-            return word in self.korean
-        return (self.counterparts.get(word) if code == "fr" else word) in self.english
+            return self.korean.get(word, {}).get("ko")
+        return self.english.get(self.counterparts.get(word) if code == "fr" else word)
 
 
 def _read_keyed(name, pattern, form):
@@ -70,7 +71,7 @@ def _counterparts(french_words, english, wordnet):
     return {french: word for french, word in (counterparts | heads).items() if french in french_words}
 
 
-def compile_glossary(lexicons):
+def compile_glossary(languages, lexicons):
     wordnet = WordNet(lexicons["en"].blocked)
     own = _own_english()
     english = dict(own)
@@ -84,6 +85,12 @@ def compile_glossary(lexicons):
     define(lexicons["en"].words)
     counterparts = _counterparts(lexicons["fr"].words, english, wordnet)
     define(counterparts.values())
+
+    # An answer's definition is also its clue. WordNet's later senses mislead more often than they help.
+    clues = {*languages["en"].answers, *map(counterparts.get, languages["fr"].answers)}
+    for word in clues & english.keys():
+        if english[word] is not own.get(english[word].head):
+            english[word] = replace(english[word], definitions=english[word].definitions[:1])
     return Glossary(english, _own_korean(), counterparts)
 
 

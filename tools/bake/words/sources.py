@@ -83,6 +83,11 @@ class Language:
         """Every stage answer and the extra words, each with the place that brings it in."""
         return {word: stage.where for stage in self.stages for word in stage.answers} | self.daily_extras
 
+    @property
+    def answers(self):
+        """Every word that a board may ask for, each with the place that brings it in."""
+        return {word: line.where for line in self.story for word in line.answers} | self.daily_words
+
 
 def read_lines(path):
     """The lines of a source that are neither blank nor comments. A file that is not there has none."""

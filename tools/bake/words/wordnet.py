@@ -20,7 +20,7 @@ ENDINGS = {
     "adv": [],
 }
 UNFIT = re.compile(r"\b(offensive|obscen|vulgar|derogatory|disparaging|slur|slang"
-                   r"|sexual|street name|prostitut|copulat)")
+                   r"|sexual|street name|prostitut|copulat|defecat|seductive)")
 
 
 @dataclass
