@@ -38,7 +38,7 @@ TEST_F(HastyInput, AScreenThatIsLeavingOpensNothing) {
 TEST_F(HastyInput, TheTopBarDoesNotCloseTheShopUnderItsDialog) {
   StartInLobby(12);
   Tap("OnClickShop");
-  Tap("OnClickPurchase", 1);
+  Tap("OnClickPurchase");
   WaitForPopup("TwoBtn");
   Game().Tap(PlaceOf("OnClickButtonOne"));
   Wait(2);
