@@ -69,6 +69,15 @@ TEST_F(Coupon, AServerThatFailsEndsInADialog) {
   }
 }
 
+TEST_F(Coupon, APopupClosedInMidRequestLeavesNoOverlay) {
+  popup->codeField->SetValue("CODE");
+  popup->OnClick_Confirm();
+  EXPECT_TRUE(OverlayIsUp());
+  popup->OnClickButton_Close(false);
+  Wait(0.5);
+  EXPECT_FALSE(OverlayIsUp());
+}
+
 TEST_F(Coupon, SilenceEndsInADialogToo) {
   const LoopbackServer silent(LoopbackServer::Reply{.hang = true});
   device.settings.couponUrl = silent.Url();

@@ -108,6 +108,15 @@ TEST_F(CloudSave, ADamagedCopyIsNeitherAppliedNorOverwritten) {
   EXPECT_EQ(Copy("ada"), before);
 }
 
+TEST_F(CloudSave, ADamagedOlderCopyIsNotHiddenByAnUpload) {
+  StartNewInstallation(5);
+  Plant("ada", "Version_9_Data", "damaged");
+  SignIn("Ada");
+  WaitForLabel("damaged");
+  Quit();
+  EXPECT_EQ(Copy("ada").size(), 1u);
+}
+
 TEST_F(CloudSave, ADamagedSharedRecordIsSkipped) {
   StartNewInstallation(12);
   Join("Ada");

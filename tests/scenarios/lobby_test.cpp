@@ -148,6 +148,30 @@ TEST_F(Lobby, AFinishedStoryNamesTheStageThatOpensTheNextChapter) {
   WaitForLabel(Caption("caption324", DT_KX_Photostory::GetPhoto(next)->stage_idx));
 }
 
+TEST_F(Lobby, EachSideScreenIsLeftByTheTopBar) {
+  StartInLobby(27);
+  for (const auto& [button, screen] : {std::pair("OnClickTheme", "Theme"),
+                                       {"OnClickShare", "Share"},
+                                       {"OnClickGallery", "Skin"},
+                                       {"OnClickDailyPuzzle", "Calendar"},
+                                       {"OnClickShop", "Shop"}}) {
+    SCOPED_TRACE(screen);
+    Tap(button);
+    WaitForScreen(screen);
+    Wait(1);
+    Tap("OnClickButtonOne");
+    Wait(1);
+    ClosePopups();
+    WaitForLobby();
+  }
+}
+
+TEST_F(Lobby, TheTopBarRestsWhileTheLobbyMakesWayForTheShop) {
+  StartInLobby(12);
+  MainCamera().GetInChildren<QFLobby>()->OnClickShop();
+  EXPECT_FALSE(HasButton("OnClickButtonOne"));
+}
+
 TEST_F(Lobby, OfflineTheShopExplainsItselfAndTheLobbyStays) {
   StartInLobby(12);
   Device().SetOffline(true);
@@ -157,14 +181,19 @@ TEST_F(Lobby, OfflineTheShopExplainsItselfAndTheLobbyStays) {
 }
 
 TEST_F(Lobby, LobbyAndMapFitEveryShapeOfScreen) {
-  const std::tuple<int, int, const char*> screens[] = {
-      {720, 1280, "en_US"}, {720, 960, "de_DE"}, {720, 1560, "th_TH"}, {720, 1680, "ru_RU"}};
-  for (const auto& [width, height, locale] : screens) {
+  constexpr int kCity = 0, kBeach = 2, kSnow = 6, kNight = 7;
+  const std::tuple<int, const char*, int> screens[] = {{1280, "en_US", kCity},
+                                                       {960, "de_DE", kNight},
+                                                       {1560, "th_TH", kSnow},
+                                                       {1280, "ko_KR", kNight},
+                                                       {1680, "ru_RU", kBeach}};
+  for (const auto& [height, locale, theme] : screens) {
     SCOPED_TRACE(locale);
     options.dataDir = NewTempFolder();
-    options.size = {width, height};
+    options.size = {720, height};
     options.locale = locale;
-    StartInLobby(27, [] {
+    StartInLobby(27, [theme = theme] {
+      Player().SetCurThemeIdx(theme);
       AdoptAPet();
       Player().AddItemType(E_ItemType::Gold, 1240, true, false);
       for (int stage = 1; stage < 27; ++stage) Player().SetStarCount(1 + stage % 3, stage);

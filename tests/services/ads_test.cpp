@@ -112,6 +112,19 @@ TEST_F(Ads, AShowThatFailsCountsAsClosedAndNotEarned) {
   EXPECT_EQ(network.loads, 2);
 }
 
+TEST_F(Ads, OneLoadedAheadOfTimeIsShownOnceWithoutAnotherLoad) {
+  Services().ads = std::make_unique<BrokenNetwork>();
+  const auto& network = static_cast<BrokenNetwork&>(*Services().ads);
+  Manager().RequestRewardBasedVideo(ADType::AdBox);
+  Wait(0.5);
+  EXPECT_EQ(PopupCount(), 0u);
+  for (const int loads : {1, 2}) {
+    Manager().ShowRewardAd(ADType::AdBox);
+    Wait(0.5);
+    EXPECT_EQ(network.loads, loads);
+  }
+}
+
 TEST_F(Ads, InterstitialsKeepTheirDistanceAndSpareBeginnersAndBuyers) {
   const auto sitOutThePause = [&] { platform::VirtualClockOf(device).Advance(180); };
   Player().SetLastStage(9);

@@ -89,7 +89,14 @@ TEST_F(GameServices, EventsLeaveOutWhatIsEmpty) {
   EXPECT_THAT(TakeEvent("user").value(),
               ElementsAre(Pair("install_date", "260307"), Pair("log_date", "260307"), Key("option1"),
                           Pair("option4", "00")));
+}
+
+TEST_F(GameServices, TheSecondAnalyticsServiceStartsOnlyWithItsKey) {
   EXPECT_FALSE(Manager().GetNode().Get<FlurryManager>()->Started());
+  device.settings.analyticsKey = "ABCDEFGHIJ0123456789";
+  const auto& withKey = MainCamera().AddChild("Analytics").Add<FlurryManager>();
+  RunFrames(2);
+  EXPECT_TRUE(withKey.Started());
 }
 
 class ProfilePictures : public GameServices {

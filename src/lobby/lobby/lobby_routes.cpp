@@ -81,15 +81,11 @@ void QFLobby::OnClickPetBox() {
 void QFLobby::OnClickStageList() { Leave(ClickStageList); }
 
 void QFLobby::OnClickTheme() {
-  if (IsCameraUp()) return;
-  SendGameEvent(GameEventType::BlockCommonBtns, true);
-  StepAside(ClickTheme);
+  if (!IsCameraUp()) StepAside(ClickTheme);
 }
 
 void QFLobby::OnClickShare() {
-  if (IsCameraUp()) return;
-  SendGameEvent(GameEventType::BlockCommonBtns, true);
-  StepAside(ClickPhotoStory);
+  if (!IsCameraUp()) StepAside(ClickPhotoStory);
 }
 
 void QFLobby::OnClickShop() {
@@ -133,7 +129,6 @@ void QFLobby::StartStoryStage(int storyIdx) {
 
 void QFLobby::Leave(E_QuitState destination) {
   Logic().InGameOpenType = LogicManager::MainGameOpenType::Lobby;
-  SendGameEvent(GameEventType::BlockCommonBtns, true);
   GameServiceManager::Instance().ClearProfile();
   Disappear(destination, ACTION(*this, OnLeft));
 }
@@ -143,6 +138,7 @@ void QFLobby::StepAside(E_QuitState destination) { Disappear(destination, ACTION
 void QFLobby::Disappear(E_QuitState destination, Callback then) {
   currentQuitState = destination;
   GetNode().GetOrAdd<InputGate>().closed = true;
+  SendGameEvent(GameEventType::BlockCommonBtns, true);
   animationEvent->SetCallback(std::move(then));
   mainAnimator->Replay(kDisappearState);
   bpTable->SetActive(false);

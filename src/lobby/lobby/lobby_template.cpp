@@ -19,7 +19,8 @@ constexpr float kTravellerX = -40;
 constexpr float kTravellerHeight = 400;
 constexpr float kPetX = 152;
 constexpr float kCoupleX = 92;
-constexpr int kQuestsPlace = 2;  // in the top bar
+constexpr float kRoomForLogo = 0.3f;  // with less, the traveller's speech bubble needs its place
+constexpr int kQuestsPlace = 2;       // in the top bar
 
 // The heights of the lobby's rows on this screen. It is laid out 720 wide and then scaled to the screen.
 struct Plan {
@@ -33,12 +34,14 @@ struct Plan {
     logoScale = Lerp(0.62f, 1, room);
     figureScale = Lerp(0.72f, 1, room);
     logo = top - Lerp(30, 84, room) - spare * 0.3f;
-    progress = logo - Lerp(78, 112, room);
-    columns = std::min(progress - Lerp(70, 130, room), ground + 500);
+    hasLogo = room >= kRoomForLogo;
+    progress = hasLogo ? logo - Lerp(78, 112, room) : top - 16;
+    columns = std::min(progress - (hasLogo ? Lerp(70, 130, room) : 116), ground + 500);
     play = ground - Lerp(100, 130, std::clamp((ground - bottom - 280) / 100, 0.0f, 1.0f));
     modes = play - 124;
   }
 
+  bool hasLogo;
   float scale, logoScale, figureScale;
   float logo, progress, columns, ground, play, modes;
 };
@@ -222,7 +225,7 @@ void BuildLobby(Node& root) {
   };
 
   Node& logo = group("Logo", {0, plan.logo});
-  kit::Bob(kit::Image(logo, "logo", {}, Vec2(600, 130) * plan.logoScale), {0, 6}, 1.6f);
+  if (plan.hasLogo) kit::Bob(kit::Image(logo, "logo", {}, Vec2(600, 130) * plan.logoScale), {0, 6}, 1.6f);
 
   Node& progress = group("Progress", {0, plan.progress});
   BuildProgress(lobby, progress);

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kMedals[] = {"icon_medal_gold", "icon_medal_silver", "icon_medal_copper"};
 constexpr Color kTileColors[] = {kit::kBlue.body, kit::kCoral.body, kit::kGo.body, kit::kSun.lip};
 constexpr Color kOwnRowColor = Color::Rgb(0xFFE9A8);
-constexpr size_t kLongestName = 24;
+constexpr size_t kLongestName = 20;
 
 bool HasMedal(uint64_t rank) { return rank >= 1 && rank <= std::size(kMedals); }
 
@@ -28,7 +28,8 @@ void QFPopupRankingSlot::SetBPUserRanking(UserRank& data, RankTypeList rankType)
   kit::SetLettering(*RankingLabel, HasMedal(rank) ? lettering.OnScenery() : lettering);
   RankingLabel->SetText(std::to_string(rank));
 
-  const std::u32string name = ToLetters(data.userName).substr(0, kLongestName);
+  std::u32string name = ToLetters(data.userName);
+  if (name.size() > kLongestName) name = name.substr(0, kLongestName - 1) + U'…';
   ProfileLabel->SetText(ToUtf8(name));
   initial->SetText(ToUpper(ToUtf8(name.substr(0, 1))));
   initialTile->color = kTileColors[name.empty() ? 0 : name.front() % std::size(kTileColors)];

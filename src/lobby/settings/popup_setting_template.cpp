@@ -49,7 +49,7 @@ void AddAccount(Node& card, QFPopupSetting& popup) {
   const auto button =
       kit::PushButton(plate, kit::kGo, {162, -4}, {216, 88}, ACTION(popup, OnClick_FacebookDisconnect));
   popup.accountBtnLabel = button.label;
-  const auto gift = kit::Badge(button.face, {62, 48}, kit::kSun, 92);
+  const auto gift = kit::Badge(button.face, {62, 56}, kit::kSun, 92);
   gift.label.SetText(fmt::format("+{}", DT_KX_Constraints::GetConstraints(Constraints::connect_reward_gold)));
   kit::Image(gift.node, "item_gold", {-56, 0}, {48, 48});
   popup.fbConnectGold = gift.node;

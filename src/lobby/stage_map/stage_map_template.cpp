@@ -135,7 +135,7 @@ void BuildStageButton(Node& root) {
   kit::Image(*stage.selectObj, "circle", kDisc, {78, 78}, kit::kSun.body);
 
   stage.button->target = stage.bgImg = kit::Image(face, "circle", kDisc, {70, 70});
-  stage.nameLabel = kit::Text(*stage.bgImg, {}, {66, 48}, kit::kBody.OnScenery());
+  stage.nameLabel = kit::Text(*stage.bgImg, {}, {66, 48}, kit::kHeading.Sized(30));
   stage.stageNameLb = kit::Text(face, {kTextLeft, 21}, {216, 58}, kit::kHeading.Sized(24).In(kWhite).Left());
 
   stage.starForAlpha = face.AddChild("Stars", {kTextLeft + 14, -26});

@@ -3,6 +3,7 @@
 #include "core/events/game_event_subject.h"
 #include "core/game_log.h"
 #include "core/sound/play_sound.h"
+#include "kit/text.h"
 #include "lobby/lobby/lobby.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr Color kHighlight = Color::Rgb(0xFBFAF1);
 constexpr float kDimmed = 0.55f;
+constexpr float kLockedTextAlpha = 0.75f;
 
 }  // namespace
 
@@ -25,20 +27,20 @@ void QFStageNumbSlotPref::Init(int inStageID) {
   const StageRow* reached = DT_KX_StageList::GetStageTableStageInfoData(Player().LastStage());
   const bool locked = reached && reached->order_idx < stage->order_idx;
   const bool selected = IsSelectStage();
-  const Color parity =
-      stage->order_idx % 2 == 1 ? Logic().GetSlotColorByTheme() : Logic().GetBgColorByTheme();
+  const bool odd = stage->order_idx % 2 == 1;
+  const Color parity = odd ? Logic().GetSlotColorByTheme() : Logic().GetBgColorByTheme();
   lockBgSprite->color = parity.WithAlpha(lockBgSprite->color.a);
   bgImg->color = selected ? kHighlight : parity;
   bgImg->SetActive(!locked);
 
   nameLabel->SetText(std::to_string(stage->order_idx));
   stageNameLb->SetCaption(stage->question);
+  // The odd stages' discs and the locked plates are too pale for white.
+  nameLabel->color = odd ? kit::kInk : kWhite;
+  if (locked) stageNameLb->color = kit::kInk.WithAlpha(kLockedTextAlpha);
   selectObj->SetActive(selected);
   if (selected) {
-    for (Label* label : {nameLabel, stageNameLb}) {
-      label->color = Logic().GetUIColorByTheme();
-      label->outlineWidth = 0;
-    }
+    for (Label* label : {nameLabel, stageNameLb}) label->color = Logic().GetUIColorByTheme();
     charSprite->SetPicture(Player().LastStage() % 2 == 1 ? "Thumb_Stage_Devoz" : "Thumb_Stage_Zuzuvu");
   }
   InitIcons(locked);

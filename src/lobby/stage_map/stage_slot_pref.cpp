@@ -16,6 +16,7 @@ constexpr Vec2 kSelectedTrayFoot{3, -705};
 constexpr float kFirstRowTop = -66;
 constexpr float kTrayRim = 12;
 constexpr int kRows = kStagesPerGroup / 2;
+constexpr int kStarsPerGroup = 3 * kStagesPerGroup;
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void QFStageSlotPref::RefreshStageSlot(bool isLock, bool isSelected) {
 }
 
 Routine QFStageSlotPref::StarPointGetter() {
-  starPointLb->SetText("?\?/30");
+  starPointLb->SetText(fmt::format("{}/{}", "??", kStarsPerGroup));
   const auto inSight = [this] {
     const float y = Screen::WorldToViewport(GetNode().WorldPosition()).y;
     return y >= 0 && y <= 1;
@@ -51,7 +52,11 @@ Routine QFStageSlotPref::StarPointGetter() {
   while (!inSight()) co_await NextFrame();
   int stars = 0;
   for (const StageRow* stage : Stages()) stars += Player().GetStageStar(stage->idx);
-  starPointLb->SetText(fmt::format("{}/30", stars));
+  SetComboPointLb(stars);
+}
+
+void QFStageSlotPref::SetComboPointLb(int stars) {
+  starPointLb->SetText(fmt::format("{}/{}", stars, kStarsPerGroup));
 }
 
 void QFStageSlotPref::OnClick_Slot() {

@@ -32,6 +32,8 @@ class QFStageSlotPref : public GameEventHandler {
   // The selected group opens.
   void RefreshStageSlot(bool isLock, bool isSelected);
   void OnClick_Slot();
+  // Shows a number of stars, out of all that the group has to give.
+  void SetComboPointLb(int stars);
 
   void HandleGameEvent(GameEvent& ge) override;
 

@@ -16,6 +16,12 @@ constexpr float kNumberEnd = 34;
 constexpr float kPillEnd = 86;
 constexpr float kCoinRoom = 42;
 
+// Left of the number, by its digits. Short numbers are given more room, so that the pill keeps its shape.
+struct Margin {
+  float outer, inner;
+};
+constexpr Margin kMargins[] = {{58, 53}, {38, 39}, {18, 18}};
+
 constexpr Vec2 kScenerySize{720, 1560};
 constexpr float kPaintedGround = -300;
 constexpr float kRoomBelowGround = 280;
@@ -37,10 +43,10 @@ float UnliftedGround() {
 
 void GoldButton::Show(int gold) const {
   goldTextLb->SetText(std::to_string(gold));
-  // Short numbers are given more room, so that the pill keeps its shape.
+  const Margin margin = kMargins[std::min(goldTextLb->Text().size(), std::size(kMargins)) - 1];
   const float numberStart = kNumberEnd - goldTextLb->Size().x;
-  const float left = numberStart + (gold < 10 ? -58 : gold < 100 ? -38 : -18) - kCoinRoom;
-  const float innerLeft = numberStart + (gold < 10 ? -53 : gold < 100 ? -39 : -18) - kCoinRoom;
+  const float left = numberStart - margin.outer - kCoinRoom;
+  const float innerLeft = numberStart - margin.inner - kCoinRoom;
   goldBG->size.x = kPillEnd - left;
   goldBgSprite->size.x = kPillEnd - innerLeft;
   goldIcon->position.x = left + 14;

@@ -88,6 +88,11 @@ void QFPopupCoupon::OnClick_Confirm() {
   request = StartRoutine(SendCouponIdx(code));
 }
 
+// The request ends with the popup, and nobody else would take its overlay down.
+void QFPopupCoupon::Destroy_Popup() {
+  if (request.Running()) Game().HideLoading();
+}
+
 Routine QFPopupCoupon::SendCouponIdx(std::string code) {
   Game().ShowLoading();
   std::string user = FacebookManager::getFBId();

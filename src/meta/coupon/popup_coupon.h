@@ -14,6 +14,7 @@ class QFPopupCoupon : public QFCommonUIPopup {
   void OnClick_Confirm();
 
  private:
+  void Destroy_Popup() override;
   Routine SendCouponIdx(std::string code);
 
   RoutineHandle request;

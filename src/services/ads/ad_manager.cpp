@@ -22,6 +22,17 @@ namespace {
 constexpr char kInterstitialUnit[] = "interstitial";
 constexpr int kFirstInterstitialStage = 10;
 constexpr float kReloadSeconds = 10;
+constexpr float kPreloadedWaitSeconds = 0.1f;
+constexpr float kDpPerInch = 160;
+constexpr char kNoFill[] = "no advertisement is available";
+
+void LogAdEvent(std::string_view handler, std::string_view detail = {}) {
+  LogDebug(fmt::format("[GameServiceManager]{} event received{}", handler, detail));
+}
+
+void LogAdFailure(std::string_view handler) {
+  LogWarning(fmt::format("[GameServiceManager]{} event received with message: {}", handler, kNoFill));
+}
 
 Task<AdOutcome> ShowWithoutMusic(std::string unit, AdFormat format) {
   SoundManager::Instance().AddEvent(SoundManager::SoundEventType::PauseBGM);
@@ -42,6 +53,10 @@ std::string ADManager::GetAdmobID(ADType type) {
   return "rewarded/" + (type > ADType::None && type < ADType::Max ? EnumName(type) : "default");
 }
 
+float ADManager::ConvertPixelsToDP(float pixels, float dotsPerInch) {
+  return pixels / (dotsPerInch / kDpPerInch);
+}
+
 Task<bool> WatchRewardedAd(ADType type) {
   ADManager& ads = ADManager::Instance();
   // One advertisement pays one reward.
@@ -57,12 +72,31 @@ void ADManager::ShowRewardAd(ADType type) {
   StartRoutine(RunRewardedAd(type));
 }
 
+void ADManager::RequestRewardBasedVideo(ADType type) { StartRoutine(LoadRewardedAd(GetAdmobID(type))); }
+
+Routine ADManager::LoadRewardedAd(std::string unit) {
+  if (loadedUnits.contains(unit)) {
+    co_await RealSeconds(kPreloadedWaitSeconds);
+    co_return;
+  }
+  const bool loaded = co_await Services().ads->Load(unit);
+  if (!loaded) co_return LogAdFailure("HandleRewardBasedVideoFailedToLoad");
+  LogAdEvent("HandleRewardBasedVideoLoaded");
+  loadedUnits.insert(unit);
+}
+
 Routine ADManager::RunRewardedAd(ADType type) {
   const std::string unit = GetAdmobID(type);
   Game().ShowLoading();
   AdOutcome outcome = AdOutcome::Failed;
-  const bool loaded = co_await Services().ads->Load(unit);
-  if (loaded) outcome = co_await ShowWithoutMusic(unit, AdFormat::Rewarded);
+  co_await LoadRewardedAd(unit);
+  if (loadedUnits.erase(unit) > 0) {
+    LogAdEvent("HandleRewardBasedVideoOpened");
+    outcome = co_await ShowWithoutMusic(unit, AdFormat::Rewarded);
+    if (outcome == AdOutcome::Earned)
+      LogAdEvent("HandleRewardBasedVideoRewarded", " for 1 " + EnumName(type));
+    LogAdEvent("HandleRewardBasedVideoClosed");
+  }
   Game().HideLoading();
 
   waitUntilRewardShow = false;
@@ -70,6 +104,13 @@ Routine ADManager::RunRewardedAd(ADType type) {
   if (onRewardComplete) RewardAdedSucess();
   if (outcome == AdOutcome::Failed) ShowNotice(Caption("caption193"));
   SendGameEvent(GameEventType::UpdateLobbyUI);
+}
+
+void ADManager::HandleRewardBasedVideoStarted() const { LogAdEvent("HandleRewardBasedVideoStarted"); }
+
+void ADManager::HandleRewardBasedVideoLeftApplication() {
+  LogAdEvent("HandleRewardBasedVideoLeftApplication");
+  RewardAdedClose();
 }
 
 void ADManager::RewardAdedSucess() {
@@ -96,10 +137,11 @@ Routine ADManager::RunCommonReward(ADType type, E_ItemType rewardType, int rewar
 }
 
 Routine ADManager::LoadInterstitial() {
-  for (;;) {
+  for (bool firstTry = true;; firstTry = false) {
     interstitialLoaded = co_await Services().ads->Load(kInterstitialUnit);
     if (interstitialLoaded) co_return;
-    LogDebug("No interstitial could be loaded.");
+    if (firstTry) LogAdFailure("HandleFailedToReceiveAd");
+    SendGameEvent(GameEventType::UpdateLobbyUI);
     co_await RealSeconds(kReloadSeconds);
   }
 }
@@ -117,6 +159,7 @@ bool ADManager::ShowInterstitial(bool isForced) {
 Routine ADManager::RunInterstitial() {
   co_await EndOfFrame();
   co_await ShowWithoutMusic(kInterstitialUnit, AdFormat::Interstitial);
+  LogAdEvent("HandleAdClosed");
   IsInterstitialEnd = true;
   StartRoutine(LoadInterstitial());
   SendGameEvent(GameEventType::UpdateLobbyUI);
@@ -128,13 +171,15 @@ void ADManager::RequestBanner() {
   if (prologueEnd && Time::Real() - *prologueEnd <= TableManager::GetAdsTableData(E_AdsType::bannerwaittime))
     return;
   prologueEnd.reset();
-  if (Services().ads->CreateBanner()) banner = BannerState::Shown;
+  if (!Services().ads->CreateBanner()) return LogAdFailure("HandleFailedToReceiveBannerAd");
+  banner = BannerState::Shown;
 }
 
 void ADManager::RemoveBannerAd() {
   if (banner != BannerState::Shown) return;
   banner = BannerState::Removed;
   Services().ads->DestroyBanner();
+  LogAdEvent("HandleBannerAdClosed");
 }
 
 void ADManager::SetBannerVisible(bool visible) { Services().ads->SetBannerVisible(visible); }

@@ -3,6 +3,8 @@
 // QFPopupFreeCoin::ShowInterstitial.
 #pragma once
 
+#include <set>
+
 #include "engine/scene/node.h"
 #include "engine/scene/singleton.h"
 #include "player/player_enums.h"
@@ -21,6 +23,13 @@ class ADManager : public Component, public Singleton<ADManager> {
   // The advertisement (none for ADType::None), then the popup that grants the reward. `onFinished` runs in
   // every case.
   void StartCommonReward(ADType type, E_ItemType rewardType, int rewardCount, Callback onFinished = {});
+  // Loads one ahead of time, for the next ShowRewardAd of that type.
+  void RequestRewardBasedVideo(ADType type);
+  // Forgets the one under way: it is over, and was not earned.
+  void RewardAdedClose() { waitUntilRewardShow = onRewardComplete = false; }
+  // For a service that reports these two moments. The built-in one does not.
+  void HandleRewardBasedVideoStarted() const;
+  void HandleRewardBasedVideoLeftApplication();
 
   // Tells whether one was started.
   bool ShowInterstitial(bool isForced);
@@ -33,18 +42,21 @@ class ADManager : public Component, public Singleton<ADManager> {
   void SetBannerVisible(bool visible);
 
   static std::string GetAdmobID(ADType type);
+  static float ConvertPixelsToDP(float pixels, float dotsPerInch);
 
   void OnCreate() override { StartRoutine(LoadInterstitial()); }
 
  private:
   enum class BannerState { None, Shown, Removed };
 
+  Routine LoadRewardedAd(std::string unit);
   Routine RunRewardedAd(ADType type);
   Routine RunCommonReward(ADType type, E_ItemType rewardType, int rewardCount, Callback onFinished);
   void RewardAdedSucess();
   Routine LoadInterstitial();
   Routine RunInterstitial();
 
+  std::set<std::string> loadedUnits;  // the rewarded ones that hold an advertisement
   bool interstitialLoaded = false;
   BannerState banner = BannerState::None;
 };

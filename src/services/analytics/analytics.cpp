@@ -38,7 +38,8 @@ void Log(AnalyticsRecord event) {
 Routine GetADIDForLog(AnalyticsRecord event) {
   const std::string id = co_await FirebaseManager::UserAdid();
   event.params.emplace(event.params.begin(), "ADID", id);
-  Log(std::move(event));
+  Log(event);
+  LogDebug(fmt::format("SendFireBaseLog {} End", event.name));
 }
 
 }  // namespace

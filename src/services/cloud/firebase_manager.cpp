@@ -21,12 +21,13 @@
 namespace palvoro {
 namespace {
 
-struct OlderSave {
+// From before saves had versions. Nothing can be made of it.
+constexpr int kObsoleteVersion = 0;
+
+struct CloudProgress {
   int version;
-  const char* child;
+  std::string json;  // empty when it is damaged
 };
-// Newest first.
-constexpr OlderSave kOlderSaves[] = {{9, "Version_9_Data"}, {8, "Version_8_Data"}, {0, "Data"}};
 
 Cloud::Path NodeOf(const std::string& userId) { return {"USERS", "FACEBOOK", userId}; }
 
@@ -39,26 +40,37 @@ bool HoldsProgressOf(const std::string& userId) {
   return lastUser.value_or(userId) == userId && !preferences.Has(UnreadKey(userId));
 }
 
-// The JSON in one child of a node: empty when it is damaged, nothing when there is no such child.
-std::optional<std::string> JsonOf(const Cloud::Children& node, const std::string& child) {
-  const auto found = node.find(child);
-  return found == node.end() ? std::nullopt : std::optional(DecodeSaveText(found->second));
+std::optional<CloudProgress> NewestProgress(const Cloud::Children& node) {
+  for (const int version : {QFCommon::USER_DATA_VERSION, 9, 8, kObsoleteVersion}) {
+    const auto found = node.find(version == kObsoleteVersion ? "Data" : VersionPrefix(version));
+    if (found != node.end()) return CloudProgress{version, DecodeSaveText(found->second)};
+  }
+  return std::nullopt;
 }
 
-// False, with nothing applied, when the progress in the node is damaged.
+// Logs each change of the cloud's user.
+void AuthStateChanged() {
+  struct LastSeen {
+    std::string userId;
+  };
+  const std::string current = Services().cloud->CurrentUser().value_or(CloudUser{}).id;
+  const std::string previous = std::exchange(PerRun<LastSeen>().userId, current);
+  if (current != previous) LogDebug(current.empty() ? "Signed out " + previous : "Signed in " + current);
+}
+
+// False, with nothing applied, when the progress in the node is damaged. That goes for an older version's
+// copy too: the first upload would hide it for good.
 bool UpdateChild(const Cloud::Children& node) {
-  const auto progress = JsonOf(node, QFCommon::USER_DATA_VERSION_STR);
-  if (progress && !ParseContainer(*progress).intact) return false;
+  const auto progress = NewestProgress(node);
+  const bool usable = progress && progress->version != kObsoleteVersion;
+  if (usable && !ParseContainer(progress->json).intact) return false;
 
   if (const auto shared = node.find("SharedData"); shared != node.end())
     SharedDataManager::Instance().LoadJsonData(shared->second);
-  if (progress) return Player().LoadUserData(*progress);
-  for (const auto& [version, child] : kOlderSaves) {
-    if (const auto json = JsonOf(node, child)) {
-      Player().AdaptUserData(version, *json);
-      break;
-    }
-  }
+  if (!progress) return true;
+  if (progress->version == QFCommon::USER_DATA_VERSION) return Player().LoadUserData(progress->json);
+  if (!usable) LogWarning("The progress in the cloud is obsolete.");
+  Player().AdaptUserData(progress->version, progress->json);
   return true;
 }
 
@@ -94,6 +106,7 @@ Routine CoLogin(std::string accessToken, bool isDBLoad) {
   std::optional<CloudUploadHold> hold(std::in_place);
   Game().ShowLoading();
   const auto user = co_await Services().cloud->SignIn(accessToken);
+  AuthStateChanged();
   const bool reads = user && (isDBLoad || !HoldsProgressOf(user->id));
   bool linked = user.has_value();
   if (!user) LogWarning("The cloud refused the sign-in.");
@@ -143,6 +156,7 @@ void FirebaseManager::StartCoLogin(const std::string& accessToken, bool isDBLoad
 void FirebaseManager::SignOut() { StartServiceRoutine(CoLogout()); }
 
 void FirebaseManager::GetUserProvicerData() {
+  AuthStateChanged();
   const auto user = Services().cloud->CurrentUser();
   if (user && HoldsProgressOf(user->id)) FacebookManager::SetUserProvicerData(user->id, user->displayName);
 }

@@ -45,7 +45,8 @@ Task<AdOutcome> HouseAds::Show(std::string, AdFormat format) {
     co_await NextFrame();
   }
   Time::SetScale(1);
-  co_return watched&& format == AdFormat::Rewarded ? AdOutcome::Earned : AdOutcome::Closed;
+  const bool earned = watched && format == AdFormat::Rewarded;
+  co_return earned ? AdOutcome::Earned : AdOutcome::Closed;
 }
 
 bool HouseAds::CreateBanner() {

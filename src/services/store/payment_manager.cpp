@@ -22,9 +22,12 @@ void PaymentManager::InitPurchase() {
 }
 
 Routine PaymentManager::PrepareCatalogue() {
+  LogDebug("Builder Start.");
   std::vector<std::string> productIds;
   for (const ProductRow* product : DT_KX_Shop::GetShopIapByMarket())
     productIds.push_back(product->market_product_id);
+  LogDebug("Product Added");
+  LogDebug("Purchase Init");
   for (;;) {
     const auto prices = co_await Services().store->FetchPrices(productIds);
     if (prices) {
@@ -46,7 +49,7 @@ std::string PaymentManager::GetPriceString(int tableIndex) const {
 }
 
 void PaymentManager::BuyProductID(const std::string& marketProductId) {
-  if (!InitializeCompleted) return LogWarning("BuyProductID : FAIL. Not Initialized");
+  if (!IsInitialized()) return LogWarning("BuyProductID : FAIL. Not Initialized");
   if (!priceList.contains(marketProductId))
     return LogWarning("BuyProductID : FAIL. Not purchasing product, not found or not available for purchase");
   if (!std::exchange(buying, true)) StartRoutine(Buy(marketProductId));
@@ -80,8 +83,8 @@ Routine PaymentManager::Buy(std::string marketProductId) {
 }
 
 void PaymentManager::RestorePurchase() const {
-  LogInfo(InitializeCompleted ? "RestorePurchase FAIL. Not supported on this platform. Current = Linux"
-                              : "RestorePurchase FAIL. Not Initialized");
+  LogInfo(IsInitialized() ? "RestorePurchase FAIL. Not supported on this platform. Current = Linux"
+                          : "RestorePurchase FAIL. Not Initialized");
 }
 
 }  // namespace palvoro

@@ -1,10 +1,13 @@
 #include "services/store/purchase_report.h"
 
+#include <cmath>
+
 #include "core/data/njson.h"
 #include "core/tables/caption_table.h"
 #include "core/time/time_utils.h"
 #include "engine/runtime.h"
 #include "platform/device.h"
+#include "platform/log.h"
 #include "player/user_data_manager.h"
 #include "services/social/facebook_manager.h"
 
@@ -27,6 +30,9 @@ std::string ReportedPrice(std::string_view priceText) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) currency += c;
     if ((c >= '0' && c <= '9') || c == '.') digits += c;
   }
+  LogDebug(fmt::format("PayStr : {}", priceText));
+  LogDebug("wonStr : " + currency);
+  LogDebug("cashStr : " + digits);
   const long long cents = std::llround(ParseDouble(digits).value_or(0) * 100);
   std::string amount = fmt::format("{}.{:02}", WithThousands(cents / 100), cents % 100);
   if (currency != "USD") {
