@@ -4,6 +4,7 @@
 
 #include "engine/base/random.h"
 #include "lobby/prologue/play_tuto_scene.h"
+#include "puzzle/logic/logic_manager.h"
 #include "support/tutorial_scenario.h"
 
 namespace palvoro {
@@ -114,6 +115,49 @@ TEST_F(Prologue, ItsBoardCanLightAndClearHints) {
   EXPECT_EQ(lit(), 3);
   board.CheckOffAllHint();
   EXPECT_EQ(lit(), 0);
+}
+
+TEST_F(Prologue, ItsBoardHintsAtAWordItIsToldOfFromTheFirstLetter) {
+  SkipToTheBoard();
+  WaitForBoard();
+  TutorialGridHandler& board = *Controller().tutoGridHandler;
+  const auto lit = [&] {
+    std::string letters;
+    for (const GameSlotPref* tile : board.Tiles())
+      if (tile->isHintOpen) letters += tile->Word();
+    return letters;
+  };
+  board.ShowTileHint();
+  EXPECT_EQ(lit(), "");
+
+  const auto& slots = Logic().answerSlotListForLogic["DEVOZ"] = Controller().answerSlotPrefArr;
+  board.CreateSelectableWord("DEVOZ", 0, 0, true, true);
+  board.UpdateTileHints(false);
+  board.ShowTileHint();
+  board.ShowWordHint();
+  Wait(1);
+  EXPECT_EQ(lit(), "D");
+  EXPECT_TRUE(slots[0]->isShowed);
+  EXPECT_FALSE(slots[1]->isShowed);
+}
+
+TEST_F(Prologue, TilesLeftOnItsBoardFallAndCloseUp) {
+  SkipToTheBoard();
+  WaitForBoard();
+  TutorialGridHandler& board = *Controller().tutoGridHandler;
+  const auto letterAt = [&](int row, int col) {
+    const GameSlotPref* tile = FindSlotByRowCol(board.Tiles(), row, col);
+    return tile ? tile->Word() : "";
+  };
+  board.RepositionSlots({{0, 1}, 2, true});
+  EXPECT_EQ(letterAt(0, 0) + letterAt(1, 0) + letterAt(2, 0) + letterAt(3, 0), "ZED");
+
+  SendGameEvent(GameEventType::Tutorial_GotoNextPlayScene);
+  SendGameEvent(GameEventType::Tutorial_GotoNextPlayScene);
+  Wait(1.5);
+  board.RepositionSlots({{1, 0}, 1, false});
+  EXPECT_EQ(letterAt(0, 0), "");
+  EXPECT_EQ(letterAt(0, 1) + letterAt(0, 2) + letterAt(0, 3), "LMA");
 }
 
 TEST_F(Prologue, APlayerWhoIsSparedItStartsOnTheFirstStage) {

@@ -5,9 +5,11 @@
 #include "engine/draw/draw_order.h"
 #include "engine/runtime.h"
 #include "engine/ui/inspect.h"
+#include "lobby/tutorial/content_lock.h"
 #include "player/user_data_manager.h"
 #include "puzzle/answers/answer_slot_grid.h"
 #include "puzzle/logic/logic_manager.h"
+#include "support/table_override.h"
 #include "support/tutorial_scenario.h"
 
 namespace palvoro {
@@ -82,6 +84,33 @@ TEST_F(Tutorials, AStageThatIsNoNumberIsNeverCleared) {
     EXPECT_FALSE(IsStageOrderCleared(order)) << order;
 }
 
+TEST_F(Tutorials, TheAlbumsStepShowsNothingAndHoldsTheOthersBackUntilItIsFinished) {
+  StartInLobby(3);
+  const TableSheets sheets{{"tutorial.tsv",
+                            "idx|gidx|start_cond|start_cond_v1\n"
+                            "902|2|camera_lobby|0\n901|2|storyshare_lobby|0\n900|2|unheard_of|0\n"}};
+  ASSERT_EQ(LoadTableWith(ScriptableList::DT_KX_Tutorial, sheets), std::nullopt);
+  EXPECT_TRUE(Manager().CheckTutorial("", "", static_cast<int>(E_TutoGidxEnum::Lobby)));
+  Wait(1);
+  EXPECT_TRUE(Player().IsClearTutorial(901));
+  EXPECT_FALSE(PointedAt());
+  EXPECT_FALSE(Manager().CheckTutorial("camera_lobby"));
+  Manager().FinishTutorial();
+  EXPECT_TRUE(Manager().CheckTutorial("camera_lobby"));
+}
+
+TEST_F(Tutorials, ALockWithoutARowChangesNothingAndOneThatIsShutHidesItsObject) {
+  StartInLobby(3);
+  Node& object = ReachableButtons().front().node->AddChild("Locked");
+  auto& lock = object.Add<QFContentLock>("no_such_lock");
+  EXPECT_TRUE(object.ActiveInHierarchy());
+  for (const auto& [name, open] : {std::pair{"magnifier_btn", false}, {"light_btn", true}}) {
+    lock.lockName = name;
+    lock.CheckContents();
+    EXPECT_EQ(object.ActiveInHierarchy(), open) << name;
+  }
+}
+
 TEST_F(Tutorials, AHintsPageGivesOneOfItAndTheBookGivesNothing) {
   StartWithUnseen(3, {"hint_stage"});
   const int lights = Player().GetLightHint(), shuffles = Player().GetShuffleWorkHint();
@@ -136,6 +165,7 @@ TEST_F(Tutorials, TheStoryStepEndsWithItsPopupAndTheHiddenOverlayIsDeaf) {
   Show("story_stage");
   Back();
   WaitForTutorial("story_stage");
+  Shot("tutorial_story");
   TapWhatIsPointedAt();
   WaitForPopup("DescHint");
   ClosePopups();

@@ -52,7 +52,7 @@ void TutorialScenario::WaitForTutorial(std::string_view condition) {
 std::optional<Vec2> TutorialScenario::PointedAt() {
   for (const LabelInfo& label : VisibleLabels())
     if (const auto* guide = label.node->GetInParents<TutorialGuide>())
-      return Screen::WorldToPixel(guide->finger->WorldPosition());
+      return Screen::WorldToPixel(guide->spotlight->WorldPosition());
   return std::nullopt;
 }
 

@@ -7,6 +7,7 @@ namespace palvoro {
 namespace {
 
 constexpr float kAlbumHeight = 1280;
+constexpr float kSkipRoom = 32;  // keeps the card clear of the skip button on a short screen
 constexpr float kFeetY = -350;
 constexpr float kTravellerX = 110;
 // How long a scene is looked at before it takes a tap.
@@ -35,12 +36,13 @@ class Snapshot {
   // By now the intro has all its moves.
   ~Snapshot() { animator.AddDefault(intro); }
 
-  Node& Traveller(const std::string& skin, float x, const std::string& gesture = "idle") {
+  Node& Traveller(const std::string& skin, float x, const std::string& gesture = "idle",
+                  const std::string& mood = "idle") {
     Node& spot = picture.AddChild("Traveller", {x, kFeetY});
     kit::Image(spot, "shadow", {}, {200, 50}, kit::kNight.WithAlpha(0.3f));
     Skeleton& figure = kit::Figure(spot, skin, {});
     figure.SetAnimation(gesture, false);
-    figure.AddAnimation("idle", true);
+    figure.AddAnimation(mood, true);
     return spot;
   }
 
@@ -69,8 +71,8 @@ class Snapshot {
 
 void BuildOffice(Snapshot scene) {
   scene.Says("prologue_routine");
-  scene.Traveller("devoz_01", -190, "bad");
-  scene.Traveller("zuzuvu_01", 190, "bad");
+  scene.Traveller("devoz_01", -190, "bad", "glum");
+  scene.Traveller("zuzuvu_01", 190, "bad", "glum");
 }
 
 void BuildTimesSquare(Snapshot scene) {
@@ -119,7 +121,8 @@ void BuildPictureScenes(KXPlayTutoScene& prologue, Node& parent) {
   kit::Backdrop(parent, "bg_city_blur");
   prologue.tutoSceneBtn = kit::Blocker(parent).GetNode().Add<Button>(ACTION(prologue, OnClickTutoSceneBtn));
 
-  Node& album = kit::Fitted(parent, "Album", kAlbumHeight, Rect::Around({}, Screen::Size()));
+  const Rect belowSkip = Rect::Around({0, -kSkipRoom / 2}, Screen::Size() - Vec2(0, kSkipRoom));
+  Node& album = kit::Fitted(parent, "Album", kAlbumHeight, belowSkip);
   const auto next = [&] { return Snapshot(prologue, album); };
   next().Says("prologue_title", kit::kTitle.Sized(60));
   BuildOffice(next());

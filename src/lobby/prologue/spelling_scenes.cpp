@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kTextTwinkleSeconds = 1;
 constexpr float kTwinkleFadeSeconds = 0.25f;
+constexpr float kTwinkleLowAlpha = 0.55f;  // the instruction stays readable
 constexpr float kBetweenScenesSeconds = 1;
 
 constexpr Color kDevozColor = Color::Rgb(0x0E6AEA);
@@ -180,7 +181,7 @@ void KXPlayTutoScene::ShowGuides(bool shown) {
 
 Routine KXPlayTutoScene::FadeTextControl() {
   for (bool shown = true; !Top_Label->Text().empty(); shown = !shown) {
-    FadeTo(*Top_Label, shown ? 1 : 0, kTwinkleFadeSeconds);
+    FadeTo(*Top_Label, shown ? 1 : kTwinkleLowAlpha, kTwinkleFadeSeconds);
     co_await RealSeconds(kTextTwinkleSeconds);
   }
 }

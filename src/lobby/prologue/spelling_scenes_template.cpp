@@ -7,7 +7,7 @@ namespace {
 // The page is laid out around the speakers' middle, from the instruction down to the lowest arrow.
 constexpr float kPageTop = 760, kPageBottom = -440;
 constexpr int kLongestWord = 6;
-constexpr float kSlotPitch = 42;
+constexpr float kSlotPitch = 40, kSlotSide = 37;
 constexpr float kSweepSeconds = 1.8f;
 
 void BuildSentence(KXPlayTutoScene& prologue, Node& page) {
@@ -25,12 +25,12 @@ void BuildSentence(KXPlayTutoScene& prologue, Node& page) {
   prologue.msgLbBottom = line(14);
   prologue.msgLbSubLocal = kit::Text(text, {kLeft, -46}, {660, 68}, kit::kSmall.In(kit::kSoftInk).Left());
 
-  Node& slots = text.AddChild("Gap", {-12, -20}).AddChild("Slots");
+  Node& slots = text.AddChild("Gap", {-8, -21}).AddChild("Slots");
   prologue.answerSlotPrefListParent = slots.Add<GridLayout>(Vec2(kSlotPitch, kSlotPitch), 0, Pivot::Centre);
   for (int i = 0; i < kLongestWord; ++i) {
     Node& slot = slots.AddChild("Slot");
     BuildAnswerSlotPref(slot);
-    slot.SetScale(kSlotPitch / kAnswerSlotSize);
+    slot.SetScale(kSlotSide / kAnswerSlotSize);
     prologue.answerSlotPrefArr.emplace_back(slot.Get<KXAnswerSlotPref>());
   }
 
@@ -72,7 +72,7 @@ void BuildGuides(KXPlayTutoScene& prologue, Node& layer) {
   prologue.tweenPosPont_ani = pointer.Add<TweenPosition>(Vec2(), Vec2(), kSweepSeconds);
   prologue.tweenPosPont_ani->With(Ease::InOutCubic).Repeating(Tween::Style::Loop);
   prologue.tutoAnimObj = pointer.AddChild("Hand");
-  kit::Image(*prologue.tutoAnimObj, "finger", {38, -82});
+  kit::Image(*prologue.tutoAnimObj, "finger", {38, -94});
 }
 
 }  // namespace

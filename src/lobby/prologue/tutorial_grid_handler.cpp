@@ -10,7 +10,6 @@ namespace {
 constexpr size_t kFewestTiles = 3;
 constexpr float kLetterSway = 0.01f;
 constexpr float kSceneEndDelay = 0.13f;
-constexpr float kBonusHintStep = 0.1f;
 
 // The stage's tile in the row and column that the event names, if there is one.
 GameSlotPref* TileNamedBy(GameEvent& ge) {
@@ -27,9 +26,12 @@ void TutorialGridHandler::SetUpGrid(TileList tiles, std::vector<Handle<KXAnswerS
   drag.followsOffBoard = false;
   listSlotpref = std::move(tiles);
   answerSlotListForLogic = std::move(slots);
+  std::vector<BoardChar> cells;
+  for (const GameSlotPref* tile : listSlotpref) cells.push_back({tile->Cell(), tile->word()});
+  grid = LetterGrid(std::move(cells));
   landedLetters = 0;
   waitDragEnd = false;
-  Logic().selectableWords.clear();
+  UpdateSelectableWords();
 }
 
 std::vector<std::string> TutorialGridHandler::UnfoundWords() const {
@@ -46,24 +48,6 @@ void TutorialGridHandler::SetDragOver(GameEvent& ge) {
   drag.ExtendToNearest(listSlotpref);
 }
 
-bool TutorialGridHandler::IsSameBoard() const { return Logic().isSameBoard(listSlotpref); }
-
-void TutorialGridHandler::CheckOffAllHint() const {
-  for (GameSlotPref* tile : listSlotpref) {
-    tile->SlotSelectState = E_SlotSelect::none;
-    tile->isHintShow = tile->isHintOpen = false;
-    tile->UpdateUIBySelect();
-  }
-}
-
-void TutorialGridHandler::StartBonusHintShow() {
-  float delay = 0;
-  for (GameSlotPref* tile : drag.Selection())
-    if (tile->EnableHintOpen(delay)) delay += kBonusHintStep;
-  drag.Clear();
-  waitDragEnd = false;
-}
-
 void TutorialGridHandler::OnFrame() {
   if (!waitDragEnd && drag.Follow(listSlotpref)) DragEnd();
 }
@@ -72,25 +56,32 @@ void TutorialGridHandler::DragEnd() {
   if (drag.Selection().size() >= kFewestTiles) {
     Logic().SelectedSlotPrefList = drag.Selection();
     waitDragEnd = drag.Word() == answer;
-    if (waitDragEnd)
+    if (waitDragEnd) {
+      PlaySound(E_SESound::SE_gameplay_17);
       GotoAnswerSlotprefList();
-    else
+      RepositionSlots(drag.Cells());
+    } else {
       drag.Shake();
+    }
   }
   if (!waitDragEnd) Logic().ClearAnswer();
   drag.Clear();
 }
 
-// The word takes every tile with it, so nothing is left to fall or to close up.
+void TutorialGridHandler::RepositionSlots(Run word) {
+  for (const int index : grid.TilesOn(word)) listSlotpref[index]->SlotObjectOnOff(false);
+  grid.Remove(word);
+  grid.CloseColumns();
+  for (size_t i = 0; i < listSlotpref.size(); ++i)
+    if (LetterGrid::IsOnBoard(grid.Tiles()[i])) listSlotpref[i]->SetTileDebug(grid.Tiles()[i]);
+}
+
 void TutorialGridHandler::GotoAnswerSlotprefList() {
-  PlaySound(E_SESound::SE_gameplay_17);
   const TileList& tiles = drag.Selection();
   const std::vector<Vec2> targets = FlightTargets(tiles, answerSlotListForLogic);
   const float endScale = Logic().answerSlotSize * 0.5f - 0.1f;
-  for (size_t i = 0; i < tiles.size(); ++i) {
+  for (size_t i = 0; i < tiles.size(); ++i)
     FlyLetter(*tiles[i], {targets[i], endScale, kLetterSway}, ACTION(*this, OnLetterLanded));
-    tiles[i]->SlotObjectOnOff(false);
-  }
 }
 
 void TutorialGridHandler::OnLetterLanded() {

@@ -18,12 +18,14 @@ class TutorialGuide : public Component {
   Handle<Label> text;
   Handle<Animator> animator;
 
+  // A finger that points from below keeps clear of a name that is written under the object.
   void PointAt(Node& object, std::string captionId);
 
  private:
   void OnFrame() override;
 
   Handle<Node> subject;
+  bool subjectIsNamed = false;
 };
 
 }  // namespace palvoro

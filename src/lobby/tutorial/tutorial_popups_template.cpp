@@ -91,7 +91,7 @@ Clip ActMagnifier(Node& page) {
 Node& BuildSkinLesson(Node& window) {
   Node& page = window.AddChild("Outfit");
   kit::Figure(page, "devoz_02", {-160, -172}, 0.78f);
-  Node& marked = kit::Plate(page, {106, 52}, {288, 84}, kit::kSun.body, 16);
+  Node& marked = kit::Plate(page, {106, 52}, {288, 84}, kit::kBlue.body, 16);
   marked.Add<TweenAlpha>(0.15f, 1.0f, 0.8f).Repeating();
   for (float y : {52, -44}) SampleCells(page, {106, y}, 66);
   return page;
