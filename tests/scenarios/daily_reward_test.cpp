@@ -74,6 +74,17 @@ TEST_F(DailyReward, ThreeBoxesPayTheDaysGiftsOnceAndTheCycleStartsAgain) {
   }
 }
 
+TEST_F(DailyReward, ADayWithOneGiftOffersNoAdvertisementAfterIt) {
+  PrepareSave(12, [] { Player().SetDailyRewardNum(4); });
+  Arrive();
+  const Holdings expected = WithGiftsOfDay(4, Owned());
+  Tap("OnClickGiftTwo");
+  WaitForLabel("Collect");
+  Wait(1);
+  EXPECT_FALSE(HasButton("OnClickADContinue"));
+  EXPECT_EQ(Owned(), expected);
+}
+
 TEST_F(DailyReward, LeavingTheAdvertisementEarlyClosesThePopupWithTheFirstGiftKept) {
   PrepareSave(12);
   Arrive();

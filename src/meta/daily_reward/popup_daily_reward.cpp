@@ -79,10 +79,8 @@ void QFPopupDailyReward::OpenBox(int position) {
   closeBtn->SetActive(true);
 
   if (++continueCount == 1) AdvanceGiftCycle();
-  // No advertisement is offered for a box whose gift the table lacks.
-  const auto isClosed = [](const Box& box) { return box.gift->GetNode().ActiveSelf(); };
-  const bool nextIsEmpty = continueCount >= std::ssize(gifts) && std::ranges::count_if(boxes, isClosed) > 1;
-  if (continueCount == kBoxCount || nextIsEmpty) {
+  // No advertisement is offered once there is no gift left for it to unlock.
+  if (continueCount >= std::min<int>(kBoxCount, gifts.size())) {
     adContinueObj->SetActive(false);
     correctBtn->position.x = 0;
   }
