@@ -1,5 +1,6 @@
 #include "core/loading/load_manager.h"
 #include "core/popup/popup_manager.h"
+#include "core/tables/caption_table.h"
 #include "core/tables/progress_tables.h"
 #include "meta/rewards/popup_common_reward.h"
 #include "play/result/game_result.h"
@@ -41,6 +42,64 @@ TEST_F(StageResult, PaysTheStampOnceAndAdvancesOneStageHoweverOftenNextIsPressed
   result.OnClickNextStage();
   result.OnClickNextStage();
   EXPECT_EQ(WaitForBoard().stage, 7);
+}
+
+TEST_F(StageResult, AKillAsItOpensLosesNoAward) {
+  StartOnStage(6);
+  const int magnifiers = Player().GetMagniHint();
+  ClearStage();
+  WaitForPopup("Passport");
+  Kill();
+  Start();
+  WaitForScreen("Lobby");
+  EXPECT_EQ(Player().LastStage(), 7);
+  EXPECT_EQ(Player().GetStageStar(6), 3);
+  EXPECT_GT(Player().TotalBrilliancePoint(), 0);
+  EXPECT_EQ(Player().GetMagniHint(), magnifiers + 1);
+}
+
+TEST_F(StageResult, AStampsCoinsFlyToTheBalance) {
+  StartOnStage(5);
+  const StageRow& stage = *Logic().CurrentStageInfoData;
+  ASSERT_EQ(stage.rwd_type, E_ItemType::Gold);
+  SetBalance(E_ItemType::Gold, 700);
+  ClearStage();
+  const std::string balance = std::to_string(Player().GetGold() + stage.rwd_value);
+  WaitForPopup("Passport");
+  WaitUntil([&] { return std::ranges::count(Sounds(), "SE_gameplay_28") > 0; }, "the stamp");
+  Wait(0.4);
+  Shot("result_coins");
+  EXPECT_TRUE(HasLabel(balance));
+  Wait(4);
+  EXPECT_FALSE(HasLabel(balance));
+}
+
+TEST_F(StageResult, TheLastStageHasItsDictionaryAndLeadsToItselfAgain) {
+  StartOnStage(300);
+  ASSERT_EQ(DT_KX_StageList::GetStageTableLastStageID(), 300);
+  const size_t words = LogicManager::GetStageData(300).size();
+  ClearStage();
+  WaitForResult();
+  Wait(1);
+  Shot("result_last");
+  EXPECT_TRUE(HasLabel(Caption("caption083")));
+  EXPECT_EQ(Player().LastAlarmStage(), 300);
+
+  Tap("OnClickDictionaryBtn");
+  WaitForLabel(fmt::format("1/{}", words));
+  Tap("OnClickClose");
+  WaitForPopupToClose("Dictionary");
+  SendGameEvent(GameEventType::AutoRun);
+  EXPECT_EQ(WaitForBoard().stage, 300);
+}
+
+TEST_F(StageResult, AStageWithoutAStampOfItsOwnStillEnds) {
+  StartOnStage(3);
+  const_cast<StageRow*>(Logic().CurrentStageInfoData)->sub_order_idx = 0;
+  ClearStage();
+  WaitForResult();
+  Tap("OnClickNextStage");
+  EXPECT_EQ(WaitForBoard().stage, 4);
 }
 
 TEST_F(StageResult, AReplayBelowTheRecordAddsNothingAndTheAdvertisementPays) {
@@ -102,6 +161,8 @@ TEST_F(StageResult, AnEarnedThemeColoursTheBoardAfterTheChapterCard) {
   WaitForScreen("Chapter");
   Wait(1);
   Shot("chapter");
+  EXPECT_TRUE(HasLabel("The Lights of Paris"));
+  EXPECT_TRUE(HasLabel("แสงไฟแห่งปารีส"));
   EXPECT_EQ(WaitForBoard().stage, 21);
   Shot("new_theme");
   EXPECT_EQ(Logic().stageTileColorText, "tile_meadow");
@@ -159,6 +220,22 @@ TEST_F(StageResult, TheOlderScreenStillLeadsThroughAThemeToTheNextChapter) {
   WaitForScreen("Chapter");
   EXPECT_EQ(WaitForBoard().stage, 21);
   EXPECT_EQ(Player().CurThemeIdx(), 1);
+}
+
+TEST_F(StageResult, TheOlderScreenLeadsFromAReplayThroughItsDictionaryToTheNextStage) {
+  StartOnStage(12);
+  Player().SetLastStage(23);
+  LoadScreen<QFGameResult>(E_ScenePrefab::QF_3001_2_GameResult)->Init({"apple", "pear"});
+  Wait(1);
+  Shot("older_replay");
+  ExpectNoOverflow();
+  QFGameResult::Instance().OnClickDict();
+  WaitForLabel("1/2");
+  Tap("OnClickClose");
+  Wait(1);
+  Back();
+  EXPECT_EQ(WaitForBoard().stage, 13);
+  EXPECT_FALSE(QFGameResult::isGameResultScene());
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include "core/popup/popup_manager.h"
 #include "core/speech/text_to_speech.h"
 #include "core/tables/caption_table.h"
 #include "core/tables/stage_tables.h"
 #include "core/time/time_utils.h"
 #include "engine/runtime.h"
 #include "platform/device.h"
+#include "play/story/photo_slot_pref.h"
+#include "play/story/popup_share.h"
 #include "player/user_data_manager.h"
 #include "support/stage_scenario.h"
 
@@ -110,6 +113,16 @@ TEST_F(StoryScenario, APhotoUnlocksOnlyOnceItsStageIsClearedAndBackLeavesStepByS
   Tap("OnClickButtonOne");
   WaitForPopupToClose("Share");
   TapPlay();
+}
+
+TEST_F(StoryScenario, ATutorialCanOpenTheFirstPhoto) {
+  StartInLobby(3);
+  Tap("OnClickShare");
+  WaitForPopup("Share");
+  auto& album = dynamic_cast<KXPopupShare&>(*PopupManager::Instance().OpenPopups().back().popup);
+  album.GetPhotoSlotPref(1)->DepthUpForTutorial();
+  album.OnClickTutoBigPanel();
+  WaitForLabel("1-1");
 }
 
 TEST_F(StoryScenario, TheAlbumSellsAPlayAndLeadsIntoTheStoryAndBack) {

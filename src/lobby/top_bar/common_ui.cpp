@@ -202,7 +202,11 @@ Routine KXCommonUI::ShowGoldBriefly() {
   playingGoldAnim = true;
   btnGold.node->SetActive(true);
   btnGold.button->SetEnabled(false);
+  // Clear of the dimming behind a result, where the coins that fly to it are.
+  const Handle<Panel> lift = btnGold.node->Add<Panel>();
+  lift->sortingLayer = SortingLayer::TopUI;
   co_await RealSeconds(kGoldGlimpseSeconds);
+  lift->RemoveComponent();
   btnGold.button->SetEnabled(true);
   if (std::exchange(playingGoldAnim, false)) btnGold.node->SetActive(false);
 }

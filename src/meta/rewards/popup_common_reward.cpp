@@ -2,6 +2,7 @@
 
 #include "core/effects/anim_states.h"
 #include "core/sound/play_sound.h"
+#include "platform/log.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
 
@@ -12,6 +13,7 @@ void KXPopupCommonReward::InitPopup(E_ItemType type, int count, Callback callBac
   rewardItemType = type;
   rewardCount = count;
   onFinishedCallBack = std::move(callBack);
+  LogDebug("Init Reward Popup");
   StartShowItem();
 }
 
@@ -39,6 +41,8 @@ void KXPopupCommonReward::GiveRewards() {
     SendGameEvent(GameEventType::UpdateGold);
     Logic().MovingCurveGold(&itemSprite->GetNode(), nullptr, Logic().goldAnimController.goldCount_gAnim,
                             false);
+  } else {
+    LogDebug("Give Reward ");
   }
   Player().AddItemType(rewardItemType, rewardCount, false, !isGold);
 }

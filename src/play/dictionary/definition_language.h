@@ -16,7 +16,6 @@ class DefinitionLanguage : public Component {
   Handle<Node> preparingTextObject;
 
   static bool CanTranslate();
-  bool IsEnglish() const { return isEnglish; }
   // "en", "ko" or "jp".
   std::string Region() const;
   void Toggle() { SetEnglish(!isEnglish); }

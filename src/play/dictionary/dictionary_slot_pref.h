@@ -16,6 +16,8 @@ class QFDictionarySlotPref : public Component {
   Handle<ScrollView> scrollView;
 
   void Init(const std::string& name, const std::string& text, int renderQueue);
+  // Both put the text back at its start: the first at once, the second by its measured bounds.
+  void SetResolution() { scrollView->MoveTo({}); }
   void DictScrollViewReposition() { scrollView->ResetPosition(); }
 };
 

@@ -100,6 +100,7 @@ void QFPopupDictionary::AddPage(const WordList& answer) {
 
 void QFPopupDictionary::ChangeCenterChildren(Node& page) {
   if (auto* centred = page.Get<QFDictionarySlotPref>(); centred != curCenterObj) {
+    if (curCenterObj) curCenterObj->SetResolution();
     for (QFDictionarySlotPref* each : dicSlotList) each->DictScrollViewReposition();
     PlayClick();
     curCenterObj = centred;

@@ -54,6 +54,8 @@ int QFPopupDictionaryAd::RemainFreeCount() { return FirstLockedStage() - Player(
 
 bool QFPopupDictionaryAd::IsEnable() { return RemainFreeCount() > 0 || Player().isShowDictionaryAD(); }
 
+std::string QFPopupDictionaryAd::getRegion() const { return language->Region(); }
+
 void QFPopupDictionaryAd::Load_Popup() {
   LogicManager::TouchGameControl(false);
   RegisterGameEvent(GameEventType::ProcessOneSecond);
@@ -123,7 +125,7 @@ Routine QFPopupDictionaryAd::RequestDictionary() {
   EndLoop = 0;
   const auto count = std::ssize(Logic().AllAnswerList);
   for (const std::string& answer : Logic().AllAnswerList)
-    StartRoutine(FindinWordnik({Logic().CurStage(), answer}, language->Region()));
+    StartRoutine(FindinWordnik({Logic().CurStage(), answer}, getRegion()));
   co_await Until([this, count] { return EndLoop == count; });
   state = State::Finish;
   loading->SetActive(false);
@@ -149,7 +151,7 @@ Routine QFPopupDictionaryAd::FindinWordnik(DictionaryCall call, std::string regi
 
 const Word* QFPopupDictionaryAd::CachedWord(const std::string& answer) const {
   const auto& regions = Remembered().dictionaryWord[answer];
-  const auto found = regions.find(language->Region());
+  const auto found = regions.find(getRegion());
   return found == regions.end() ? nullptr : &found->second;
 }
 
@@ -186,7 +188,7 @@ void QFPopupDictionaryAd::SetScrollText(const KXAnswerSlotGrid& row) {
 
   std::string body;
   if (const Word* word = CachedWord(*answer)) {
-    const bool translated = language->Region() == "ko" && PuzzleLanguage() != E_PuzzleLanguage::Korean;
+    const bool translated = getRegion() == "ko" && PuzzleLanguage() != E_PuzzleLanguage::Korean;
     body = translated ? word->word + '\n' + word->text : word->text;
   } else {
     LogWarning(*answer + "단어를 불러오지 못했습니다.");

@@ -37,6 +37,8 @@ class QFPopupDictionaryAd : public QFCommonUIPopup {
   static int RemainFreeCount();
   static bool IsEnable();
 
+  std::string getRegion() const;
+
   void OnClickAD() { StartRoutine(WatchToUnlock()); }
   void OnClickLeft() { MoveFocus(-1); }
   void OnClickRight() { MoveFocus(1); }

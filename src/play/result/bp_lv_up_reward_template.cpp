@@ -7,6 +7,7 @@ void BuildLevelUpPopup(Node& root) {
   auto& popup = root.Add<QFBPLvUpReward>();
   kit::PopupCard card(popup, {650, 700}, kit::PopupCard::Look::Bare);
   kit::Rays(card, {0, 50}, 540);
+  kit::Confetti(card, {0, 120});
   popup.descLb = card.Title("result_level_up", kit::kBlue);
 
   Node& emblem = card.body.AddChild("Emblem", {0, 50});
@@ -23,7 +24,6 @@ void BuildLevelUpPopup(Node& root) {
   popup.missIcon = missionIcon("icon_heart");
   popup.tryIcon = missionIcon("icon_target");
 
-  kit::Confetti(card, {0, 120});
   card.Button(kit::kGo, {0, -280}, ACTION(popup, OnClickButton), "common_collect");
 }
 

@@ -4,7 +4,6 @@
 #include "core/game/game_manager.h"
 #include "core/game_log.h"
 #include "core/loading/load_manager.h"
-#include "core/popup/popup_manager.h"
 #include "core/sound/play_sound.h"
 #include "core/sound/sound_manager.h"
 #include "core/speech/text_to_speech.h"
@@ -13,16 +12,18 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/runtime.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "lobby/lobby/lobby.h"
 #include "meta/quests/quest_manager.h"
-#include "play/dictionary/popup_dictionary.h"
+#include "play/dictionary/word_look_up.h"
 #include "play/result/result_rules.h"
 #include "play/screen/game_scene.h"
 #include "play/story/chapter_slot_pref.h"
 #include "player/user_data_manager.h"
+#include "puzzle/answers/look_up.h"
 #include "puzzle/logic/logic_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/popup_free_coin.h"
@@ -30,8 +31,13 @@
 #include "services/store/open_shop.h"
 
 namespace palvoro {
+namespace {
 
-void QFGameResult::Init(std::vector<std::string> openedWords) {
+constexpr int kRiseOverLastScreen = 2;
+
+}  // namespace
+
+void QFGameResult::Init(std::vector<std::string> openedWords, const std::vector<std::string>&) {
   RegisterGameEvents({GameEventType::ChangeTranslate, GameEventType::AutoRun});
   if (QFGameScene::Exists()) QFGameScene::Instance().DestroyUI();
   currentStageData = Logic().CurrentStageInfoData;
@@ -41,6 +47,8 @@ void QFGameResult::Init(std::vector<std::string> openedWords) {
   Game().AddBackButtonEvent(ACTION(*this, OnClickLevel));
   SendGameEvent(GameEventType::GameResultOpened);
   PlaySound(E_SESound::SE_gameplay_30);
+  if (const Node* last = LoadManager::Instance().GetLastGameObject(); last && last->Get<Panel>())
+    panel->renderQueue = last->Get<Panel>()->EffectiveRenderQueue() + kRiseOverLastScreen;
   if (!currentStageData) return QFLogError("현재 완료한 스테이지의 테이블 정보가 없습니다.");
 
   QFPopupFreeCoin::SendFacebookStageLog(E_FBLogCustomEventName::i_scene_clear, true, "");
@@ -48,6 +56,7 @@ void QFGameResult::Init(std::vector<std::string> openedWords) {
   if (nextStageData) {
     const StageRow* reached = DT_KX_StageList::GetStageTableStageInfoData(Player().LastStage());
     isNewClear = reached && reached->order_idx < nextStageData->order_idx;
+    animator->SetBool(kRewardTakenParameter, reached && reached->theme_gidx != currentStageData->theme_gidx);
     isGroupClear = nextStageData->theme_gidx != currentStageData->theme_gidx;
     isPhotoGroupClear = nextStageData->photo_gidx != currentStageData->photo_gidx;
   }
@@ -84,10 +93,18 @@ void QFGameResult::SetUI() {
   if (const std::string theme = DT_KX_Themes::GetNextThemeName(stage.idx); theme != "0")
     giftTexture->SetPicture(theme);
 
+  StagePrevBtn_LevelLabel->SetText(Caption("caption036", stage.order_idx));
   StageNextBtn_LevelLabel->SetText(nextStageData ? Caption("caption036", nextStageData->order_idx)
                                                  : Caption("caption083"));
-  itemIcon->SetPicture(LogicManager::GetItemSpriteNameByType(stage.ad_result_type));
-  itemLabel->SetText(fmt::format("x{}", stage.ad_result_value));
+}
+
+void QFGameResult::SetRewardButton() {
+  const E_ItemType type = currentStageData->ad_result_type;
+  if (type != E_ItemType::Gold && !IsHintItem(type)) return;
+  const std::string picture = LogicManager::GetItemSpriteNameByType(type);
+  itemIcon->SetPicture(picture);
+  if (IsHintItem(type)) itemIconShadow->SetPicture(picture + "_shadow");
+  itemLabel->SetText(fmt::format("x{}", currentStageData->ad_result_value));
 }
 
 void QFGameResult::RecordNewClear() {
@@ -123,25 +140,30 @@ Routine QFGameResult::ResultAnimation() {
     }
     if (isGroupClear) CompleteThemeGroup();
   }
+  SetRewardButton();
   animator->Play(HasAdReward() ? AnimState(E_Anim::Gameresult_nextbtn_appear) : kButtonsWithoutPassState);
   SendGameEvent(GameEventType::OneTarget_ResolutionNow);
 }
 
 void QFGameResult::CompleteThemeGroup() {
+  giftSkipBtn->SetEnabled(false);
   QuestManager::Instance().UpdateQuestData(E_QuestType::HadTheme, 1);
   if (const int theme = DT_KX_Themes::GetThemeIdxByStage(Player().LastStage()); theme >= 0) {
     Player().SetCurThemeIdx(theme);
     Logic().SetTheme();
   }
-  if (const GroupRow* group = DT_KX_StageList::GetStageTableGroupData(currentStageData->gidx)) {
-    const auto type = static_cast<E_ItemType>(group->rwd_type);
-    Player().AddItemType(type, group->rwd_value, false, true);
-    if (const std::string picture = LogicManager::GetItemSpriteNameByType(type); !picture.empty())
-      giftItemSprite->SetPicture(picture);
-  } else {
-    QFLogError("현재 완료한 그룹의 테이블 정보가 없습니다.");
-  }
+  AddRiseRwd();
   animator->Play(AnimState(E_Anim::Gameresult_reward));
+  giftSkipBtn->SetEnabled(true);
+}
+
+void QFGameResult::AddRiseRwd() {
+  const GroupRow* group = DT_KX_StageList::GetStageTableGroupData(currentStageData->gidx);
+  if (!group) return QFLogError("현재 완료한 그룹의 테이블 정보가 없습니다.");
+  const auto type = static_cast<E_ItemType>(group->rwd_type);
+  Player().AddItemType(type, group->rwd_value, false, true);
+  if (const std::string picture = LogicManager::GetItemSpriteNameByType(type); !picture.empty())
+    giftItemSprite->SetPicture(picture);
 }
 
 void QFGameResult::ShowNewTheme() {
@@ -189,8 +211,7 @@ void QFGameResult::OnClickPlayVoice() {
 void QFGameResult::OnClickDict() {
   std::vector<DictionaryCall> words;
   for (const std::string& word : openedWordList) words.push_back({Logic().oldStage, word});
-  if (LoadPopup(E_PopupPrefab::QF_4002_0_Popup_Dictionary))
-    SendGameEvent(GameEventType::EnterInit, false, InSlot{std::move(words)});
+  OpenDictionary(words);
 }
 
 void QFGameResult::OnClickShop() { OpenShop(); }

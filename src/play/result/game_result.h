@@ -10,7 +10,9 @@
 namespace palvoro {
 
 class Animator;
+class BoxCollider;
 class Label;
+class Panel;
 class ProgressBar;
 class ScrollView;
 class Sprite;
@@ -18,7 +20,9 @@ class Sprite;
 class QFGameResult : public GameEventHandler, public Singleton<QFGameResult> {
  public:
   static constexpr char kButtonsWithoutPassState[] = "gameresult_nextbtn_appear_without_pass";
+  static constexpr char kRewardTakenParameter[] = "alreayGetReward";
 
+  Handle<Panel> panel;
   Handle<Animator> animator;
   Handle<Sprite> backGround;
   Handle<Sprite> backupBG;  // the new theme's, which fades in
@@ -33,13 +37,17 @@ class QFGameResult : public GameEventHandler, public Singleton<QFGameResult> {
   Handle<Label> progressLb;
   Handle<Sprite> giftTexture;
   Handle<Sprite> giftItemSprite;
+  Handle<BoxCollider> giftSkipBtn;
+  Handle<Label> StagePrevBtn_LevelLabel;
   Handle<Label> StageNextBtn_LevelLabel;
-  Handle<Sprite> itemIcon;  // these two on the advertisement's button
+  Handle<Sprite> itemIcon;  // these three on the advertisement's button
+  Handle<Sprite> itemIconShadow;
   Handle<Label> itemLabel;
 
   static bool isGameResultScene() { return Exists(); }
 
-  void Init(std::vector<std::string> openedWords);
+  // Bonus words are not shown.
+  void Init(std::vector<std::string> openedWords, const std::vector<std::string>& bonusWords = {});
   void OnClickLevel();
   void OnClick_ResultReward();
   void OnClickPlayVoice();
@@ -61,6 +69,8 @@ class QFGameResult : public GameEventHandler, public Singleton<QFGameResult> {
   void UpdateSubDescLabel(bool inEnglish);
   Routine ResultAnimation();
   void CompleteThemeGroup();
+  void AddRiseRwd();
+  void SetRewardButton();
   void DestroyUI();
 
   const StageRow* currentStageData = nullptr;

@@ -19,14 +19,21 @@ void BuildStageSummary(QFGameResult& screen, Node& page) {
   screen.scrollView = line.view;
   screen.subDescLabel = kit::Text(line.content, {}, {440, 130}, kit::kBody);
   screen.subDescLabel->overflow = Overflow::ResizeHeight;
-  screen.playVoiceButton =
+  screen.playVoiceButton = kit::Hidden(
       kit::RoundButton(card, kit::kBlue, {235, 60}, "icon_sound", ACTION(screen, OnClickPlayVoice), {}, 80)
-          .node;
-  const auto bar = kit::Bar(card, {-45, -65}, {440, 42});
+          .node);
+  screen.StagePrevBtn_LevelLabel =
+      kit::Text(card, {-260, -34}, {300, 36}, kit::kSmall.In(kit::kSoftInk).Left());
+  const auto bar = kit::Bar(card, {-45, -78}, {440, 42});
   screen.progress = bar.bar;
   screen.progressLb = bar.label;
   screen.giftTexture = kit::Image(card, "icon_gift", {235, -65}, {80, 80});
   screen.giftTexture->fit = Sprite::Fit::Cover;
+
+  Node& tick = kit::Hidden(kit::Image(*screen.giftTexture, "icon_check", {28, -28}, {48, 48}));
+  constexpr int kTickLayer = 2;
+  screen.animator->Add(Clip("gameresult_reward_taken", 0).Active(tick, {{0, true}}), kTickLayer)
+      .OnBool("", QFGameResult::kRewardTakenParameter, true, "gameresult_reward_taken");
 }
 
 void BuildWaysOn(QFGameResult& screen, Node& page) {
@@ -35,6 +42,7 @@ void BuildWaysOn(QFGameResult& screen, Node& page) {
   const auto ad = kit::PushButton(page, kit::kSun, {-175, -370}, {230, 104},
                                   ACTION(screen, OnClick_ResultReward), {}, "icon_video");
   screen.itemLabel = ad.label;
+  screen.itemIconShadow = kit::Image(ad.face, "", {100, 42}, {52, 52});
   screen.itemIcon = kit::Image(ad.face, "", {100, 42}, {52, 52});
 
   Clip alone(QFGameResult::kButtonsWithoutPassState, kit::kMoveSeconds);
@@ -52,8 +60,9 @@ void BuildThemeGift(QFGameResult& screen, Node& root) {
   kit::Dim(gift, 0.82f);
   kit::Rays(gift, {0, 60}, 460);
   screen.giftItemSprite = kit::Image(gift, "icon_palette", {0, 60}, {130, 130});
-  kit::PushButton(gift, kit::kGo, {0, -230}, kit::kButtonSize, ACTION(screen, OnClickGiftPopupClose),
-                  "common_collect");
+  screen.giftSkipBtn = kit::PushButton(gift, kit::kGo, {0, -230}, kit::kButtonSize,
+                                       ACTION(screen, OnClickGiftPopupClose), "common_collect")
+                           .collider;
 
   Clip show(AnimState(E_Anim::Gameresult_reward), kit::kMoveSeconds);
   kit::FadeIn(show, gift).Active(gift, {{0, true}});
@@ -68,7 +77,8 @@ void BuildThemeGift(QFGameResult& screen, Node& root) {
 void BuildGameResult(Node& root) {
   constexpr int kQueue = 3500;  // over the play screen, under the popups
   auto& screen = root.Add<QFGameResult>();
-  GameEventHandler::SetPanel(kQueue, root.Add<Panel>());
+  screen.panel = root.Add<Panel>();
+  GameEventHandler::SetPanel(kQueue, *screen.panel);
   root.Add<QFAnimationEvent>();
   screen.animator = root.Add<Animator>();
   screen.backGround = kit::Backdrop(root, "bg_city");

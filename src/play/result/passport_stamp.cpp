@@ -1,7 +1,9 @@
 #include "play/result/passport_stamp.h"
 
 #include "core/effects/animation_event.h"
+#include "core/events/game_event_subject.h"
 #include "core/tables/theme_table.h"
+#include "play/result/result_rules.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
 
@@ -9,10 +11,6 @@ namespace palvoro {
 namespace {
 
 constexpr float kHintTintAlpha = 150.0f / 255;
-
-bool IsHint(E_ItemType type) {
-  return type == E_ItemType::Magnifying || type == E_ItemType::Light || type == E_ItemType::Shuffle;
-}
 
 }  // namespace
 
@@ -34,7 +32,7 @@ bool QFPassportStamp_Small::ShowReward() {
   RewardLabel->SetText(fmt::format("+{}", stageInfoData->rwd_value));
   if (type == E_ItemType::Gold) {
     RewardSprite->SetPicture("coin_01");
-  } else if (IsHint(type)) {
+  } else if (IsHintItem(type)) {
     const std::string picture = LogicManager::GetItemSpriteNameByType(type);
     RewardSprite->SetPicture(picture);
     RewardSprite->color =
@@ -51,15 +49,23 @@ bool QFPassportStamp_Small::ShowReward() {
 
 void QFPassportStamp_Small::SetCallback(Callback action) { animationEvent->SetCallback(std::move(action)); }
 
-bool QFPassportStamp_Small::UpdateGoldEffectObject() {
+bool QFPassportStamp_Small::PayReward() {
   const E_ItemType type = stageInfoData->rwd_type;
-  if (stageInfoData->rwd_value <= 0 || (type != E_ItemType::Gold && !IsHint(type))) return false;
-  if (type == E_ItemType::Gold) {
+  if (stageInfoData->rwd_value <= 0 || (type != E_ItemType::Gold && !IsHintItem(type))) return false;
+  // Gold is announced when its coins take off.
+  if (!std::exchange(isPaid, true))
+    Player().AddItemType(type, stageInfoData->rwd_value, false, IsHintItem(type));
+  return true;
+}
+
+bool QFPassportStamp_Small::UpdateGoldEffectObject() {
+  if (!PayReward()) return false;
+  rewardIcon->SetActive(false);
+  if (stageInfoData->rwd_type == E_ItemType::Gold) {
     goldEffectobj->SetActive(true);
+    SendGameEvent(GameEventType::UpdateGold);
     Logic().MovingCurveGold(&GetNode(), nullptr, Logic().goldAnimController.goldCount_gAnim, false);
   }
-  rewardIcon->SetActive(false);
-  Player().AddItemType(type, stageInfoData->rwd_value, false, true);
   return true;
 }
 

@@ -1,5 +1,4 @@
-// One stage's place in the result's row of stamps. Until the stage is cleared it shows the stage's reward,
-// which it pays when it is stamped.
+// One stage's place in the result's row of stamps. Until the stage is cleared it shows the stage's reward.
 #pragma once
 
 #include "core/tables/stage_tables.h"
@@ -34,13 +33,16 @@ class QFPassportStamp_Small : public Component {
   // Runs when the stamp has come down.
   void SetCallback(Callback action);
   void PlayAnimation() { mainAnim->Restart(kStampState); }
-  // Pays the stage's gold or hints, and tells whether there were any.
+  // Pays the stage's gold or hints unseen, and only once. Tells whether the stage has any.
+  bool PayReward();
+  // The same, with the reward seen to leave the stamp.
   bool UpdateGoldEffectObject();
 
  private:
   bool ShowReward();
 
   const StageRow* stageInfoData = nullptr;
+  bool isPaid = false;
 };
 
 void BuildPassportStamp(Node& root);

@@ -2,18 +2,18 @@
 
 #include "core/game_log.h"
 #include "core/loading/load_manager.h"
-#include "core/popup/popup_manager.h"
 #include "core/sound/play_sound.h"
 #include "core/tables/caption_table.h"
 #include "core/tables/theme_table.h"
 #include "core/tables/tuning_tables.h"
 #include "lobby/top_bar/common_ui.h"
 #include "meta/quests/quest_manager.h"
-#include "play/dictionary/popup_dictionary.h"
+#include "play/dictionary/word_look_up.h"
 #include "play/result/passport_stamp.h"
 #include "play/screen/game_scene.h"
 #include "play/story/chapter_slot_pref.h"
 #include "player/user_data_manager.h"
+#include "puzzle/answers/look_up.h"
 #include "puzzle/logic/logic_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/popup_free_coin.h"
@@ -58,30 +58,45 @@ void QFPopupPassport::EnterInit(GameEvent& ge) {
     nextStageData = DT_KX_StageList::GetStageTableStageInfoData(clearedStageData->next_idx);
   starCountPrev = Player().GetStageStar(clearedStageIdx);
   totalStarCountPrev = Player().GetDailyStar();
+  prevHigh = Player().GetHighBPin(clearedStageIdx);
+  bpLvPrev = Player().BPLevel();
+  totalBpPrev = Player().TotalBrilliancePoint();
+  bpProgressPrev = Player().BPLvProgressivePercent();
   if (isNewClear) RecordNewClear();
 
   titleLb->SetText(Caption("caption051", clearedStageIdx));
   nextStageLb->SetText(nextStageData ? Caption("caption026", nextStageData->idx) : Caption("caption083"));
-  totalStarCountLb->SetText(std::to_string(totalStarCountPrev));
-  for (int i = 0; i < kStars; ++i) clearStars[i]->SetActive(i < starCountPrev);
-  const int level = Player().BPLevel();
-  ShowLevel(level, Player().TotalBrilliancePoint(), Player().BPLvProgressivePercent());
   SetIconImg();
+  BPTableInit();
+  StarInit();
   StampInit(DT_KX_StageList::GetStageTableStageInfoList(group));
   Player().ClearAtStageHintData(Player().CurrentStage());
   PlaySound(E_SESound::SE_gameplay_35);
   UpdateBPTable(bonusWordCount);
+  UpdateRealBp();
+  RecordAwards();
 }
 
 void QFPopupPassport::RecordNewClear() {
   if (nextStageData) EarnTheme();
+  SetAlram();
+  Player().SetLastStage(nextStageData ? nextStageData->idx : Player().LastStage());
+  QuestManager::Instance().UpdateQuestData(E_QuestType::StageClear, Player().LastStage());
+}
+
+void QFPopupPassport::RecordAwards() {
+  if (getBP > 0) Player().AddBrilliancePoint(getBP, clearedStageIdx);
+  isBpLvUp = Player().BPLevel() != bpLvPrev;
+  if (clearedStageData) Player().SetStarCount(Extend::GetStarCountWithBp(*clearedStageData), clearedStageIdx);
+  if (isNewClear && lastSmallStamp) lastSmallStamp->PayReward();
+}
+
+void QFPopupPassport::SetAlram() {
   const int reached = Player().LastStage();
   for (E_Alarm alarm : AlarmsDueBefore(reached)) {
     Player().SetAlarmDataDict(alarm, true);
     Player().SetLastAlarmStage(reached);
   }
-  Player().SetLastStage(nextStageData ? nextStageData->idx : reached);
-  QuestManager::Instance().UpdateQuestData(E_QuestType::StageClear, Player().LastStage());
 }
 
 void QFPopupPassport::EarnTheme() {
@@ -93,20 +108,30 @@ void QFPopupPassport::EarnTheme() {
   QuestManager::Instance().UpdateQuestData(E_QuestType::HadTheme, 1);
 }
 
+void QFPopupPassport::BPTableInit() {
+  ShowLevel(bpLvPrev, totalBpPrev, bpProgressPrev);
+  highPointLabel->SetText(PointsText(prevHigh));
+}
+
+void QFPopupPassport::StarInit() {
+  totalStarCountLb->SetText(std::to_string(totalStarCountPrev));
+  for (int i = 0; i < kStars; ++i) clearStars[i]->SetActive(i < starCountPrev);
+}
+
 void QFPopupPassport::UpdateBPTable(int bonusWordCount) {
   const auto worth = DT_KX_Constraints::GetConstraints;
   points = {.combo = Player().GetTotalComboCountAt(clearedStageIdx) * worth(Constraints::combo_point),
             .bonus = bonusWordCount * worth(Constraints::bonus_point),
             .clear = clearedStageData ? clearedStageData->clear_point : 0};
-  const int record = Player().GetHighBPin(clearedStageIdx);
-  getBP = std::max(0, points.Total() - record);
+  getBP = std::max(0, points.Total() - prevHigh);
   Player().ClearTotalComboCount();
+}
 
+void QFPopupPassport::UpdateRealBp() {
   comboPointLabel->SetText(PointsText(points.combo));
   bonusPointLabel->SetText(PointsText(points.bonus));
   clearPointLabel->SetText(PointsText(points.clear));
   totalPointLabel->SetText(PointsText(points.Total()));
-  highPointLabel->SetText(PointsText(record));
   bpTableAnim->Restart(kFillTableState);
 }
 
@@ -162,8 +187,7 @@ void QFPopupPassport::OnClickDictionaryBtn() {
   std::vector<DictionaryCall> words;
   for (const Stage& row : LogicManager::GetStageData(clearedStageIdx))
     words.push_back({clearedStageIdx, row.DictionaryWord});
-  if (LoadPopup(E_PopupPrefab::QF_4002_0_Popup_Dictionary))
-    SendGameEvent(GameEventType::EnterInit, false, InSlot{std::move(words)});
+  OpenDictionary(words);
 }
 
 void QFPopupPassport::OnClickButton_Close(bool enableAnimation) {
@@ -178,6 +202,7 @@ void QFPopupPassport::StartNextStage() {
   Player().setStage(nextStageData ? nextStageData->idx : clearedStageIdx);
   Player().ClearCorrectAnswer();
   Player().ClearStageSavedBoardData();
+  Player().SaveUserData();  // with the advertisement's gold, if that was taken
   QFGameScene& screen = QFGameScene::Instance();
   screen.PrepareNextStage();
 

@@ -1,6 +1,7 @@
-// The result of a normal stage, and the only place where its points and stars are recorded. It opens on the
-// player's standing before the stage, makes every award in one sequence, and only then can be closed, which
-// starts the next stage.
+// The result of a normal stage, and the only place where its points and stars are recorded. It records them
+// as it opens, so that the save which follows a clear holds them, but shows the player's standing before the
+// stage. One sequence then reveals every award, and only after it can the popup be closed, which starts the
+// next stage.
 //
 // It is sent EnterInit with an unused bool, the group, the stage, whether this is the stage's first clear and
 // the number of bonus words found.
@@ -77,7 +78,12 @@ class QFPopupPassport : public QFCommonUIPopup {
   void EnterInit(GameEvent& ge);
   void RecordNewClear();
   void EarnTheme();
+  void SetAlram();
+  void BPTableInit();
+  void StarInit();
   void UpdateBPTable(int bonusWordCount);
+  void UpdateRealBp();
+  void RecordAwards();
   void SetIconImg();
   void StampInit(const CustomList<StageRow>& group);
   void ShowLevel(int level, int totalPoints, float progress);
@@ -108,8 +114,15 @@ class QFPopupPassport : public QFCommonUIPopup {
   bool isNewClear = false;
   StagePoints points;
   int getBP = 0;  // by how much the stage's record was beaten
+
+  // The standing before this result
+  int prevHigh = 0;
+  int bpLvPrev = 0;
+  int totalBpPrev = 0;
+  float bpProgressPrev = 0;
   int starCountPrev = 0;
   int totalStarCountPrev = 0;
+
   SkinStretch skins;
   std::string themeBgName;
   Handle<QFPassportStamp_Small> lastSmallStamp;

@@ -1,4 +1,5 @@
-// The result's sequence of awards: points, stars, the stamp, the level's gold and the skins that stars earn.
+// The result's sequence, which reveals the awards: points, stars, the stamp, the level's gold and the skins
+// that stars earn.
 #include <cmath>
 
 #include "core/popup/popup_manager.h"
@@ -10,6 +11,7 @@
 #include "engine/runtime.h"
 #include "meta/rewards/popup_common_reward.h"
 #include "meta/skins/skin_reward.h"
+#include "platform/log.h"
 #include "play/result/bp_lv_up_reward.h"
 #include "play/result/passport_stamp.h"
 #include "play/result/popup_passport.h"
@@ -51,32 +53,28 @@ Routine QFPopupPassport::AnimCoroutime() {
 }
 
 Routine QFPopupPassport::ProgressBarAnim(int gain) {
-  const int oldLevel = Player().BPLevel();
-  const int oldTotal = Player().TotalBrilliancePoint();
-  const float oldProgress = Player().BPLvProgressivePercent();
-  Player().AddBrilliancePoint(gain, clearedStageIdx);
+  LogDebug("하이스코어 갱신");
   const int level = Player().BPLevel();
   const float progress = Player().BPLvProgressivePercent();
-  isBpLvUp = level != oldLevel;
   PlaySound(E_SESound::SE_gameplay_32);
 
   // The bar runs over its end once, however many levels were gained.
   float t = 0;
   while (t < 1) {
-    const float value = Lerp(oldProgress, isBpLvUp ? progress + 1 : progress, t);
-    const int total = oldTotal + static_cast<int>(std::ceil(gain * t));
+    const float value = Lerp(bpProgressPrev, isBpLvUp ? progress + 1 : progress, t);
+    const int total = totalBpPrev + static_cast<int>(std::ceil(gain * t));
     if (value >= 1) {
       mainAnimation->Play(kLevelUpState);
       ShowLevel(level, total, value - 1);
     } else {
-      ShowLevel(oldLevel, total, value);
+      ShowLevel(bpLvPrev, total, value);
     }
     t = co_await Step(t, kBarSeconds);
   }
   ShowLevel(level, Player().TotalBrilliancePoint(), progress);
 
   const std::string tier = DT_KX_Level::GetTierCaption(level);
-  if (tier != DT_KX_Level::GetTierCaption(oldLevel)) co_await AnnounceTier(tier);
+  if (tier != DT_KX_Level::GetTierCaption(bpLvPrev)) co_await AnnounceTier(tier);
 }
 
 Routine QFPopupPassport::AnnounceTier(std::string tier) {
@@ -88,10 +86,8 @@ Routine QFPopupPassport::AnnounceTier(std::string tier) {
 }
 
 void QFPopupPassport::StarAnim() {
-  const int stars = clearedStageData ? Extend::GetStarCountWithBp(*clearedStageData) : starCountPrev;
-  if (stars == starCountPrev) return;
-  Player().SetStarCount(stars, clearedStageIdx);
-  for (int i = starCountPrev; i < stars; ++i) {
+  const int stars = std::min(Player().GetStageStar(clearedStageIdx), kStars);
+  for (int i = std::max(starCountPrev, 0); i < stars; ++i) {
     PlaySound(E_SESound::star_01);
     clearStars[i]->SetActive(true);
     starEffects[i]->SetActive(true);
@@ -137,6 +133,7 @@ void QFPopupPassport::OnClickBPLvUpRewardBtn() {
 }
 
 void QFPopupPassport::OnFinished_LvUpReward() {
+  Player().SaveUserData();
   CheckGetNewSkin();
   SendGameEvent(GameEventType::HideShop);
 }

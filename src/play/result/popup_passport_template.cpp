@@ -111,8 +111,7 @@ void BuildPassportPopup(Node& root) {
 
   popup.titleLb = card.Title();
   popup.totalStarCountLb = kit::Amount(body, {-258, 372}, "item_star", kit::kHeading.Sized(26)).label;
-  kit::RoundButton(body, kit::kCream, {258, 362}, "icon_dictionary", ACTION(popup, OnClickDictionaryBtn), {},
-                   80);
+  kit::RoundButton(body, kit::kCream, {258, 362}, "icon_book", ACTION(popup, OnClickDictionaryBtn), {}, 80);
   BuildStars(popup, body.AddChild("Stars", {0, 320}));
   BuildPointTable(popup, body.AddChild("Points", {0, 118}));
   card.animator.Add(BuildLevelBar(popup, body.AddChild("Level", {0, -42})));

@@ -15,6 +15,10 @@ struct StagePoints {
   int Total() const { return combo + bonus + clear; }
 };
 
+constexpr bool IsHintItem(E_ItemType type) {
+  return type == E_ItemType::Magnifying || type == E_ItemType::Light || type == E_ItemType::Shuffle;
+}
+
 // Three for a perfect score, two for more than half of it, one for any points at all.
 int StarsFor(int points, int perfectScore);
 

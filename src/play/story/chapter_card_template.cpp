@@ -6,12 +6,12 @@ namespace palvoro {
 namespace {
 
 Node& AddChapterCard(KXChapterSlotPref& chapter, Node& parent) {
-  Node& card = kit::Card(parent, {}, {480, 600});
-  chapter.chaterTexture = kit::Image(card, "", {0, 54}, {424, 400});
+  Node& card = kit::Card(parent, {}, {480, 516});
+  chapter.chaterTexture = kit::Image(card, "", {0, 46}, {424, 318});
   chapter.chaterTexture->fit = Sprite::Fit::Cover;
-  chapter.chapterLb = kit::Ribbon(card, {0, 296}, 320).label;
-  chapter.chapterDescLb = kit::Text(card, {0, -196}, {430, 64}, kit::kHeading);
-  chapter.subCaptionLb = kit::Text(card, {0, -246}, {430, 44}, kit::kBody.In(kit::kSoftInk));
+  chapter.chapterLb = kit::Ribbon(card, {0, 254}, 320).label;
+  chapter.chapterDescLb = kit::Text(card, {0, -154}, {430, 64}, kit::kHeading);
+  chapter.subCaptionLb = kit::Text(card, {0, -204}, {430, 44}, kit::kBody.In(kit::kSoftInk));
   return card;
 }
 
@@ -39,8 +39,7 @@ void BuildChapterScreen(Node& root) {
   root.Add<Animator>().AddDefault(
       Clip("chapter_appear", kEnd)
           .Alpha(dim, {{0, 0}, {0.2f, 1}, {kLeaves, 1}, {kEnd, 0}})
-          .Scale(stage,
-                 {{0.15f, 0}, {0.55f, 1.12f, Ease::OutBack}, {kLeaves, 1.18f}, {kEnd, 0, Ease::InBack}})
+          .Scale(stage, {{0.15f, 0}, {0.55f, 1.2f, Ease::OutBack}, {kLeaves, 1.26f}, {kEnd, 0, Ease::InBack}})
           .Rotation(card, {{0.15f, 14}, {0.6f, -2, Ease::OutBack}})
           .Event(kEnd, ACTION(chapter, StartMainGame)));
 }

@@ -11,7 +11,6 @@
 #include "puzzle/logic/logic_manager.h"
 
 namespace palvoro {
-
 namespace {
 
 constexpr int kTopBarUnderCard = 2000;
@@ -45,11 +44,9 @@ void KXChapterSlotPref::Show(const StageRow& row) {
   const bool korean = PuzzleLanguage() == E_PuzzleLanguage::Korean;
   chapterDescLb->SetText(korean ? DT_KX_Caption::GetCaption(row.chapter_caption, E_Language::KR)
                                 : row.chapter_title);
-  const bool needsNoSubtitle =
-      korean ? InterfaceLanguage() == E_Language::KR
-             : PuzzleLanguage() == E_PuzzleLanguage::English && InterfaceLanguage() == E_Language::EN;
+  // The subtitle translates the title, so it goes where the two would read the same.
   subCaptionLb->SetCaption(row.chapter_caption);
-  subCaptionLb->SetEnabled(!needsNoSubtitle);
+  subCaptionLb->SetEnabled(Caption(row.chapter_caption) != chapterDescLb->Text());
 }
 
 }  // namespace palvoro

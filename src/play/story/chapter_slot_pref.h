@@ -24,7 +24,7 @@ class KXChapterSlotPref : public Component {
   void StartMainGame();
 };
 
-// The card alone, some 480 by 640, with its component on `root`. The prologue shows it too.
+// The card alone, some 480 by 560, with its component on `root`. The prologue shows it too.
 KXChapterSlotPref& BuildChapterCard(Node& root);
 // The card over the dimmed scenery, for a few seconds.
 void BuildChapterScreen(Node& root);

@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_view.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "meta/quests/quest_manager.h"
+#include "platform/log.h"
 #include "play/story/photo_slot_pref.h"
 #include "play/story/story_controls.h"
 #include "player/user_data_manager.h"
@@ -89,7 +90,7 @@ void KXPopupShare::HandleGameEvent(GameEvent& ge) {
     case GameEventType::EnterInit: return EnterInit();
     case GameEventType::OpenShareBigPhoto: {
       const std::string image = ge.ReadString();
-      return OpenBigPhoto(image, ge.ReadInt());
+      return OpenShareBigPhoto(image, ge.ReadInt());
     }
     case GameEventType::ChangeTranslate:
       return SetBigPhotoStoryText(curPhotoIdx, ge.ReadBool() ? E_Language::EN : InterfaceLanguage());
@@ -105,6 +106,7 @@ void KXPopupShare::EnterInit() {
     if (!slot) continue;
     slot->Setup(row->stage_idx >= Player().LastStage(), *row);
     photoSlotPrefMap[idx] = slot;
+    if (!tutorialFirstPref) tutorialFirstPref = slot;
   }
   voiceBtnObj->SetActive(PuzzleLanguage() != E_PuzzleLanguage::Korean);
   table->Reposition();
@@ -122,7 +124,7 @@ KXPhotoSlotPref* KXPopupShare::GetPhotoSlotPref(int idx) const {
   return found == photoSlotPrefMap.end() ? nullptr : found->second.Get();
 }
 
-void KXPopupShare::OpenBigPhoto(const std::string& image, int idx) {
+void KXPopupShare::OpenShareBigPhoto(const std::string& image, int idx) {
   if (ShowsBigPhoto()) return;
   animator->SetBool(kShareParameter, false);
   curPhotoIdx = idx;
@@ -193,20 +195,26 @@ void KXPopupShare::OnClickPlayVoice() {
 void KXPopupShare::OnClick_Share() {
   if (animator->GetBool(kShareParameter)) return;
   animationEvent->SetCallback(ACTION(*this, StartShare));
-  animationEvent->SetCallbackTwo([] { PlaySound("camera_01"); });
-  animationEvent->SetCallbackThree([] { PlaySound("camera_02"); });
+  animationEvent->SetCallbackTwo(ACTION(*this, PlayPhotoShootSound));
+  animationEvent->SetCallbackThree(ACTION(*this, StartZoomingSound));
   animator->SetBool(kShareParameter, true);
   QuestManager::Instance().UpdateDailyQuestData(E_DailyQuestType::SharePhotoStory, 1);
 }
 
 void KXPopupShare::StartShare() {
   goldCoinObj->SetActive(false);
+  LogDebug("startShare");
   animator->SetBool(kShareParameter, false);
-  if (const PictureRef& photo = BigTexture->GetPicture())
-    GameServiceManager::Instance().SendScreenShot(photo->Pixels());
+  const PictureRef& photo = BigTexture->GetPicture();
+  if (!photo || !GameServiceManager::Instance().SendScreenShot(photo->Pixels()))
+    ShowNotice(Caption("booth_share_failed"));
 }
 
-void KXPopupShare::StartCoinParticle() { PlaySound("camera_01"); }
+void KXPopupShare::PlayPhotoShootSound() { PlaySound("camera_01"); }
+
+void KXPopupShare::StartZoomingSound() { PlaySound("camera_02"); }
+
+void KXPopupShare::StartCoinParticle() { PlayPhotoShootSound(); }
 
 void KXPopupShare::OnClick_BigPanel() {
   if (!ShowsBigPhoto()) return;

@@ -27,7 +27,7 @@ class KXPopupShare : public QFCommonUIPopup {
   Handle<Animator> mainAnimator;
   Handle<ScrollView> scrollView;
   Handle<Layout> table;
-  Handle<KXPhotoSlotPref> tutorialFirstPref;
+  Handle<KXPhotoSlotPref> tutorialFirstPref;  // the first photo
 
   Handle<Panel> bigPhotoPanel;
   Handle<Sprite> BigTexture;
@@ -67,11 +67,13 @@ class KXPopupShare : public QFCommonUIPopup {
 
   void EnterInit();
   bool ShowsBigPhoto() const { return bigPhotoPanel->GetNode().ActiveSelf(); }
-  void OpenBigPhoto(const std::string& image, int idx);
+  void OpenShareBigPhoto(const std::string& image, int idx);
   void SetNextBtn(int group);
   void SetBigPhotoStoryText(int group, E_Language language);
   Routine FadeInStory(std::string known, std::string fresh);
   void StartShare();
+  void PlayPhotoShootSound();
+  void StartZoomingSound();
 
   std::map<int, Handle<KXPhotoSlotPref>> photoSlotPrefMap;
   int curPhotoIdx = 0;

@@ -119,8 +119,8 @@ void BuildPhotoSlot(Node& root) {
   Node& face = kit::TapArea(root, {}, kPhotoSlot, ACTION(slot, OnClickSlot)).face;
   slot.photoPrefBg = kit::Card(face, {}, kPhotoSlot);
   slot.photoTexture = kit::Image(face, "", {0, 48}, kSlotPhoto);
-  slot.subTextLb = kit::Text(face, {0, -86}, {264, 62}, kit::kSmall);
-  slot.textLb = kit::Text(face, {0, -129}, {264, 32}, kit::kSmall.Sized(22).In(kit::kSoftInk));
+  slot.subTextLb = kit::Text(face, {0, -83}, {264, 58}, kit::kSmall);
+  slot.textLb = kit::Text(face, {0, -131}, {264, 32}, kit::kSmall.Sized(22).In(kit::kSoftInk));
 
   slot.photoBlock = face.AddChild("Veil", {0, 48});
   slot.photoBlock->Add<ColorBox>(kSlotPhoto, kit::kNight.WithAlpha(0.82f));
