@@ -95,13 +95,15 @@ TEST_F(StageMap, AnEarlierStageIsReplayedWithoutLosingProgress) {
 
 TEST_F(StageMap, TheScreenOfASingleGroupTakesTheMapsPlaceAndGivesItBack) {
   OpenMapAt(13);
-  LoadScreen<QFStageNumb>(E_ScenePrefab::QF_3001_4_StageNumb)
-      ->Init(kDefaultRenderQueue, *DT_KX_StageList::GetStageTableGroupData(1));
-  Wait(0.5);
-  EXPECT_EQ(OpenStages(), (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  Back();
-  Wait(0.5);
-  EXPECT_EQ(OpenStages(), (std::vector{11, 12, 13}));
+  for (const bool byKey : {true, false}) {
+    LoadScreen<QFStageNumb>(E_ScenePrefab::QF_3001_4_StageNumb)
+        ->Init(kDefaultRenderQueue, *DT_KX_StageList::GetStageTableGroupData(1));
+    Wait(0.5);
+    EXPECT_EQ(OpenStages(), (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    byKey ? Back() : Tap("OnClickButtonOne");
+    Wait(0.5);
+    EXPECT_EQ(OpenStages(), (std::vector{11, 12, 13}));
+  }
 }
 
 }  // namespace

@@ -182,7 +182,6 @@ void BuildGroupScreen(Node& root) {
   screen.table = list.content.Add<GridLayout>(kStageCell, 2, Pivot::Top);
 
   Node& top = *(screen.topPanel = kit::Layer(root, "Top"));
-  BuildBarButton(top, 0, "glyph_back", ACTION(screen, OnClickClose));
   BuildBarButton(top, 1, "icon_settings", ACTION(screen, OnClickOption));
   screen.gold = BuildGoldButton(top, ACTION(screen, OnClickGold));
   screen.groupNameLb = kit::ScreenTitle(top, "");

@@ -15,6 +15,7 @@ void QFStageNumb::Init(int inRenderQueue, const GroupRow& group) {
   RegisterGameEvent(GameEventType::GameSceneOpened);
   Game().AddBackButtonEvent(ACTION(*this, OnClickClose));
   SendGameEvent(GameEventType::StageNumListOpened);
+  Game().SetCurrentUI(E_CurrentUI::StageList, &GetNode(), false);
   SetPanel(inRenderQueue + 16, *mainPanel);
   SetPanel(inRenderQueue + 20, *scrollView->panel);
   SetPanel(inRenderQueue + 22, *topPanel);

@@ -3,6 +3,7 @@
 #include "core/sound/play_sound.h"
 #include "lobby/lobby/lobby.h"
 #include "lobby/stage_map/stage_list.h"
+#include "lobby/stage_map/stage_numb.h"
 #include "lobby/top_bar/common_ui.h"
 #include "meta/daily/calender.h"
 #include "meta/shop/popup_shop.h"
@@ -58,7 +59,9 @@ void KXCommonUI::OnClickButtonOne() {
     case Theme: return Forward<KXPopupTheme>(&KXPopupTheme::OnClickClose, "KXPopupTheme");
     case Shop: return Forward<QFPopupShop>([](auto& shop) { shop.OnClickButton_Close(true); }, "QFPopupShop");
     case Calendar: return Forward<KXCalender>(&KXCalender::OnClickBack, "KXCalender");
-    case StageList: return Forward<QFStageList>(&QFStageList::OnClickBack, "QFStageList");
+    case StageList:
+      if (auto* group = currentUIObj->Get<QFStageNumb>()) return group->OnClickClose();
+      return Forward<QFStageList>(&QFStageList::OnClickBack, "QFStageList");
     case Skin: return Forward<KXSkin>(&KXSkin::OnClickBack, "KXSkin");
     default: return BlockObjActiveFalse();
   }
