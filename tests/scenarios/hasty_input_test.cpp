@@ -1,11 +1,12 @@
 // Presses that come while one screen is making way for another.
 #include "engine/ui/inspect.h"
-#include "support/stage_scenario.h"
+#include "player/user_data_manager.h"
+#include "support/tutorial_scenario.h"
 
 namespace palvoro {
 namespace {
 
-class HastyInput : public StageScenario {
+class HastyInput : public TutorialScenario {
  protected:
   // Of several such buttons, the one drawn last: the top bar's.
   Vec2 PlaceOf(std::string_view action) {
@@ -33,6 +34,16 @@ TEST_F(HastyInput, AScreenThatIsLeavingOpensNothing) {
   Back();
   Game().Tap(shop);
   ExpectToSettleOn("Lobby");
+}
+
+TEST_F(HastyInput, ALobbyTutorialMayEndBeforeThePlayScreenHasFaded) {
+  StartWithUnseen(12, {"ranking_lobby"}, [] { Player().SetStarCount(3, 1); });
+  TapPlay();
+  Back();
+  Tap("OnClickOneBtn");
+  WaitUntil([this] { return HasButton("OnClickRankBtn"); }, "the tutorial");
+  Game().Tap(ReachableButtons().back().point);
+  EXPECT_TRUE(HasPopup("Ranking"));
 }
 
 TEST_F(HastyInput, TheTopBarDoesNotCloseTheShopUnderItsDialog) {

@@ -166,6 +166,11 @@ class Monkey : public Soak {
   }
 
   void LookAway() {
+    if (dice.Range(0, 10) == 0) {
+      Note("kill and start again");
+      Kill();
+      return Start();
+    }
     static constexpr double kAbsences[] = {1, 30, 3600, kSecondsPerDay, kSecondsPerDay, 27 * kSecondsPerDay};
     const double seconds = Pick(kAbsences);
     Note(fmt::format("away for {} s", seconds));

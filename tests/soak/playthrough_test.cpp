@@ -16,6 +16,8 @@ struct Traveller {
   const char* locale;
 };
 
+void PrintTo(const Traveller& traveller, std::ostream* out) { *out << traveller.locale; }
+
 class Playthrough : public Soak, public testing::WithParamInterface<Traveller> {
  protected:
   Playthrough() {

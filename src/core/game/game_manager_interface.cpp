@@ -15,10 +15,17 @@
 namespace palvoro {
 namespace {
 
-bool BelongsToClosingPopup(const Action& action) {
+bool IsLeaving(const Node* screen) {
+  const auto* gate = screen ? screen->Get<InputGate>() : nullptr;
+  return gate && gate->closed;
+}
+
+// To a screen or a popup that is on its way out.
+bool BelongsToLeaver(const Action& action) {
   const auto* component = dynamic_cast<const Component*>(action.Target());
-  const QFPopup* popup = component ? component->GetNode().GetInParents<QFPopup>() : nullptr;
-  return popup && popup->IsClosing();
+  for (const Node* node = component ? &component->GetNode() : nullptr; node; node = node->Parent())
+    if (IsLeaving(node)) return true;
+  return false;
 }
 
 }  // namespace
@@ -34,12 +41,15 @@ void GameManager::RemoveBackButtonEvent(const Action& action) {
 }
 
 void GameManager::OnBackKey() {
-  if (!EnableBackButton || IsBetweenScreens()) return;
+  if (!EnableBackButton) return;
   std::erase_if(backButtonFunctionList, std::logical_not<Action>());
-  if (backButtonFunctionList.empty()) return ShowNotice(Caption("caption082"), QuitApplication);
+  if (backButtonFunctionList.empty()) {
+    if (!IsBetweenScreens()) ShowNotice(Caption("caption082"), QuitApplication);
+    return;
+  }
 
   const Action& top = backButtonFunctionList.back();
-  if (!BelongsToClosingPopup(top)) top();
+  if (!BelongsToLeaver(top)) top();
 }
 
 void GameManager::SetCurrentUI(E_CurrentUI ui, Node* object, bool isLobbyAppear) {
@@ -59,8 +69,7 @@ bool GameManager::IsBetweenScreens() const {
   const Node* screen = GetCurrentGameObject(m_currentUI);
   // The map is named before the play screen has made way for it.
   if (m_currentUI == E_CurrentUI::StageList && !(screen && screen->ActiveSelf())) return true;
-  const auto* gate = screen ? screen->Get<InputGate>() : nullptr;
-  return gate && gate->closed;
+  return IsLeaving(screen);
 }
 
 void GameManager::ShowLoading() {

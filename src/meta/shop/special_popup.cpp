@@ -3,11 +3,14 @@
 #include "core/effects/animation_event.h"
 #include "core/game/game_manager.h"
 #include "core/loading/load_manager.h"
+#include "core/popup/popup_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 
 namespace palvoro {
 namespace {
+
+constexpr float kRetrySeconds = 0.1f;
 
 void HandOverTo(E_CurrentUI next) {
   Game().SetBeforeUI(Game().CurrentUI());
@@ -29,6 +32,8 @@ void QFSpecialPopup::ClosePopup() {
 }
 
 void QFSpecialPopup::OnCallback() {
+  // An offer can run out behind the store's dialog, which must be gone before the lobby is current again.
+  if (!PopupManager::Instance().OpenPopups().empty()) return Invoke(kRetrySeconds, ACTION(*this, OnCallback));
   HandOverTo(E_CurrentUI::Lobby);
   UnloadObject(*this);
 }

@@ -89,6 +89,9 @@ void SkinBrowser::PreviewWorn(E_SkinState kind) {
 
 void SkinBrowser::OnClickBack() {
   GetNode().GetOrAdd<InputGate>().closed = true;
+  // A dialog that is about to open would stand over the lobby.
+  StopAllRoutines();
+  for (KXSkinSlotPref* slot : skinSlotPrefList) slot->StopAllRoutines();
   skinAnimEvent->SetCallback(ACTION(*this, OnFinished_closeSkin));
   skinAnimator->Play(AnimState(E_Anim::skin_disappear));
 }
@@ -99,7 +102,6 @@ void SkinBrowser::OnFinished_closeSkin() {
   Logic().InLobbyOpenType = LogicManager::LobbyOpenType::Skin;
   LoadScreen(E_ScenePrefab::QF_3000_0_Lobby);
   SendGameEvent(GameEventType::EnterInit);
-  StopAllRoutines();
   UnloadObject(*this);
   Game().RemoveBackButtonEvent(ACTION(*this, OnClickBack));
 }

@@ -65,6 +65,7 @@ void QFGameScene::FlyAnswer(const std::string& word) {
 }
 
 void QFGameScene::OnAnswerLetterLanded(const std::string& word, size_t slotIndex) {
+  if (Logic().GameQuit) return;
   Logic().SlotAllOpened();
   const AnswerSlots& slots = SlotsOf(word);
   if (slotIndex < slots.size()) slots[slotIndex]->SetShown();

@@ -35,7 +35,11 @@ void GridHandler::HandleGameEvent(GameEvent& ge) {
     case GameEventType::CRY_THUNDER: return ShowThunderHint();
     case GameEventType::LightHintForStoryCallBack: return LightHintStoryCallBack(ge);
     case GameEventType::AnswerSlotPrefAppear: isGameStart = true; return;
-    case GameEventType::UpdateTutorialTileAndHint: isGameSceneAniEnd = true; return UpdateSelectableWords();
+    case GameEventType::UpdateTutorialTileAndHint:
+      // A lobby tutorial can end while the play screen, its tiles gone, is still fading.
+      if (!IsActiveAndEnabled()) return;
+      isGameSceneAniEnd = true;
+      return UpdateSelectableWords();
     case GameEventType::SetSelectableSlot: {
       const int row = ge.ReadInt();
       GameSlotPref* tile = FindSlotByRowCol(Tiles(), row, ge.ReadInt());

@@ -126,6 +126,7 @@ Routine LogicManager::EndStoryStage() {
   Player().SetCurStoryStage(row->gidx, next && next->gidx == row->gidx ? next->sub_order_idx : -1, true);
   co_await InterstitialIfDue(true);
 
+  CloseSubPopup();
   SendGameEvent(GameEventType::AnswerSlotPrefOff);
   SendGameEvent(GameEventType::OffGameSceneSpine);
   LoadScreen(E_ScenePrefab::QF_3001_6_StoryResult);
@@ -136,6 +137,7 @@ Routine LogicManager::EndNormalStage(int stage, bool isNewClear) {
   if (QFGameScene::Exists() && QFGameScene::Instance().IsMissionClear()) co_await GiveMissionReward();
   co_await InterstitialIfDue(false);
 
+  CloseSubPopup();
   SendGameEvent(GameEventType::OffGameSceneSpine);
   LoadPopup(E_PopupPrefab::QF_4006_0_Popup_Passport);
   SendGameEvent(GameEventType::EnterInit, stage % 2 != 0, CurrentGroupData ? CurrentGroupData->idx : 0, stage,
