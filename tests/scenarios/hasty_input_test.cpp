@@ -37,8 +37,9 @@ TEST_F(HastyInput, AScreenThatIsLeavingOpensNothing) {
 }
 
 TEST_F(HastyInput, ALobbyTutorialMayEndBeforeThePlayScreenHasFaded) {
-  StartWithUnseen(12, {"ranking_lobby"}, [] { Player().SetStarCount(3, 1); });
+  StartWithUnseen(12, {"ranking_lobby"});
   TapPlay();
+  Player().SetStarCount(3, 1);  // the first star, which the ranking's tutorial waits for
   Back();
   Tap("OnClickOneBtn");
   WaitUntil([this] { return HasButton("OnClickRankBtn"); }, "the tutorial");

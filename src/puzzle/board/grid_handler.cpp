@@ -37,7 +37,7 @@ void GridHandler::HandleGameEvent(GameEvent& ge) {
     case GameEventType::AnswerSlotPrefAppear: isGameStart = true; return;
     case GameEventType::UpdateTutorialTileAndHint:
       // A lobby tutorial can end while the play screen, its tiles gone, is still fading.
-      if (!IsActiveAndEnabled()) return;
+      if (!IsActiveAndEnabled() || Logic().GameQuit) return;
       isGameSceneAniEnd = true;
       return UpdateSelectableWords();
     case GameEventType::SetSelectableSlot: {
