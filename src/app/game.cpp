@@ -35,7 +35,8 @@ void BuildMainScene(Node&) {
 
 void InstallGame() {
   EngineHooks().textLanguage = [] { return LanguageTag(InterfaceLanguage()); };
-  RegisterScene(kTitleScene, [](Node& camera) { BuildTitleScene(camera).gameManagerTemplate = BuildGameManager; });
+  RegisterScene(kTitleScene,
+                [](Node& camera) { BuildTitleScene(camera).gameManagerTemplate = BuildGameManager; });
   RegisterScene(kMainScene, BuildMainScene);
   // Templates lay themselves out by the screen's size, so it is settled before the first is built.
   QFResolution::Resolution();

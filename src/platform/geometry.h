@@ -66,7 +66,9 @@ struct Color {
   static std::optional<Color> Parse(std::string_view hex);
 
   constexpr bool operator==(const Color&) const = default;
-  constexpr Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
+  constexpr Color operator*(Color other) const {
+    return {r * other.r, g * other.g, b * other.b, a * other.a};
+  }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
 

@@ -45,7 +45,8 @@ struct TextMetrics {
 
 struct TextImage {
   Image image;
-  Vec2 origin;  // the pixel at which the top left of the measured box lies; outlines and marks reach beyond it
+  Vec2
+      origin;  // the pixel at which the top left of the measured box lies; outlines and marks reach beyond it
 };
 
 class TextShaper {

@@ -16,7 +16,9 @@ void EventSpy::HandleGameEvent(GameEvent& ge) {
   if (onEvent) onEvent(ge);
 }
 
-int EventSpy::Count(GameEventType type) const { return static_cast<int>(std::ranges::count(received, type, &GameEvent::eventType)); }
+int EventSpy::Count(GameEventType type) const {
+  return static_cast<int>(std::ranges::count(received, type, &GameEvent::eventType));
+}
 
 GameFixture::GameFixture() {
   TakeMissingReports();
@@ -31,7 +33,8 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::TearDown() {
-  for (const std::string& report : TakeMissingReports()) EXPECT_FALSE(report.starts_with("missing object")) << report;
+  for (const std::string& report : TakeMissingReports())
+    EXPECT_FALSE(report.starts_with("missing object")) << report;
 }
 
 void GameFixture::RunFrames(int count) {

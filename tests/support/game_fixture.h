@@ -1,7 +1,8 @@
-// The fixture for tests of single components: a running engine with the tables loaded and every manager started,
-// a new player's data, and an empty scene. To play whole screens, use Scenario.
+// The fixture for tests of single components: a running engine with the tables loaded and every manager
+// started, a new player's data, and an empty scene. To play whole screens, use Scenario.
 //
-// A derived fixture's constructor runs before the managers are created, so it may change the device or a table.
+// A derived fixture's constructor runs before the managers are created, so it may change the device or a
+// table.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -39,7 +39,8 @@ void QFParticle::OnFrame() {
 }
 
 void ParticleSysCallback::OnCreate() {
-  if (auto* system = GetNode().Get<ParticleSystem>()) system->onStopped = ACTION(*this, OnParticleSystemStopped);
+  if (auto* system = GetNode().Get<ParticleSystem>())
+    system->onStopped = ACTION(*this, OnParticleSystemStopped);
 }
 
 }  // namespace palvoro

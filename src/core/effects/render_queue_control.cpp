@@ -4,7 +4,8 @@ namespace palvoro {
 
 void RenderQueueHold::Take(const std::vector<Component*>& components) {
   for (Component* component : components)
-    if (auto* drawable = dynamic_cast<Drawable*>(component)) held.push_back({component, drawable, drawable->renderQueue});
+    if (auto* drawable = dynamic_cast<Drawable*>(component))
+      held.push_back({component, drawable, drawable->renderQueue});
 }
 
 void RenderQueueHold::Set(int renderQueue) const {

@@ -45,7 +45,8 @@ void QFSetResolution::SetResolution(E_QFResolution aspect) {
 }
 
 void QFResolution_OneTarget::UpdateNOAd() {
-  if (!GameManager::Exists() || Game().CurScene() == E_SceneState::Title || Player().GetRemoveAdState()) noAds = true;
+  if (!GameManager::Exists() || Game().CurScene() == E_SceneState::Title || Player().GetRemoveAdState())
+    noAds = true;
 }
 
 void QFResolution_OneTarget::SetResolution(E_QFResolution aspect) {
@@ -53,9 +54,13 @@ void QFResolution_OneTarget::SetResolution(E_QFResolution aspect) {
   UpdateResolution(aspect);
 }
 
-void QFSetPosition_OneTarget::UpdateResolution(E_QFResolution aspect) { GetNode().position = (noAds ? position : position_Ads)[aspect]; }
+void QFSetPosition_OneTarget::UpdateResolution(E_QFResolution aspect) {
+  GetNode().position = (noAds ? position : position_Ads)[aspect];
+}
 
-void QFSetScale_OneTarget::UpdateResolution(E_QFResolution aspect) { GetNode().SetScale((noAds ? scale : scale_Ads)[aspect]); }
+void QFSetScale_OneTarget::UpdateResolution(E_QFResolution aspect) {
+  GetNode().SetScale((noAds ? scale : scale_Ads)[aspect]);
+}
 
 void QFSetResolution_OneTarget::UpdateResolution(E_QFResolution aspect) {
   QFSetScale_OneTarget::UpdateResolution(aspect);

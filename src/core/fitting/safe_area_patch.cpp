@@ -7,7 +7,9 @@ namespace palvoro {
 namespace {
 
 // In whole pixels, between the safe area and the top or the right edge.
-float FarInset(float start, float length, float screen) { return screen - std::trunc(length) - std::trunc(start); }
+float FarInset(float start, float length, float screen) {
+  return screen - std::trunc(length) - std::trunc(start);
+}
 
 float ShiftAlong(float side, float start, float length, float screen) {
   if (length == screen) return 0;
@@ -43,7 +45,8 @@ void NguiSafeAreaPatch::OnCreate() {
 
 void NguiSafeAreaPatch::SetUIAnchorOffset() {
   if (!CurrentAnchor) return;
-  CurrentAnchor->pixelOffset = baseOffset + SafeAreaShift(CurrentAnchor->side, Screen::SafeArea(), Screen::PixelSize());
+  CurrentAnchor->pixelOffset =
+      baseOffset + SafeAreaShift(CurrentAnchor->side, Screen::SafeArea(), Screen::PixelSize());
   CurrentAnchor->Apply();
 }
 

@@ -27,7 +27,8 @@ void LogStart() {
   using enum E_FBLogCustomEventName;
   FacebookManager::SendFaceBookLog(c_play_stage, "logo_start");
   if (Player().IsTutorialEnd()) return;
-  for (auto event : {first_play, user, i_scene_splash}) FacebookManager::SendFaceBookLog(event, "logo_start", "", "", "00");
+  for (auto event : {first_play, user, i_scene_splash})
+    FacebookManager::SendFaceBookLog(event, "logo_start", "", "", "00");
 }
 
 }  // namespace
@@ -72,11 +73,13 @@ void GameManager::ProcessOneSecond() {
 void GameManager::OnFrame() {
   lastViewRealtimeSinceStartup = Time::Real();
   const Vec2 screen = Screen::PixelSize();
-  SetCurOrientationState(screen.x > screen.y ? E_OrientationState::LandScapeLeft : E_OrientationState::Portrait);
+  SetCurOrientationState(screen.x > screen.y ? E_OrientationState::LandScapeLeft
+                                             : E_OrientationState::Portrait);
 }
 
 void GameManager::SetCurOrientationState(E_OrientationState orientation) {
-  if (std::exchange(m_curOrientationState, orientation) != orientation) SendGameEvent(GameEventType::OneTarget_ResolutionNow);
+  if (std::exchange(m_curOrientationState, orientation) != orientation)
+    SendGameEvent(GameEventType::OneTarget_ResolutionNow);
 }
 
 void GameManager::OnQuit() {
@@ -103,7 +106,9 @@ void GameManager::OnResume() {
   const double away = Time::Real() - lastViewRealtimeSinceStartup;
   const int longAbsence = TableManager::GetAdsTableData(E_Constraint::Reconnect_time);
   if (away >= longAbsence && Player().LastStage() >= kFirstStageWithReturnAd)
-    QFPopupFreeCoin::ShowInterstitial(E_InterstitialType::ApplicationFocus, fmt::format("Reconnect_time:{},ReturnTime:{}", longAbsence, away), false);
+    QFPopupFreeCoin::ShowInterstitial(E_InterstitialType::ApplicationFocus,
+                                      fmt::format("Reconnect_time:{},ReturnTime:{}", longAbsence, away),
+                                      false);
 }
 
 }  // namespace palvoro

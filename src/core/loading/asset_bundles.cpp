@@ -15,20 +15,24 @@ constexpr size_t kLargestBundle = 64 << 20;
 
 std::string AddressOf(const AssetBundleInfo& info) {
   using platform::EncodeUrlPart;
-  return platform::JoinUrl(Device().settings.assetServerUrl,
-                           Join({EncodeUrlPart(info.version), QFCommon::ASSET_BUNDLE_BUILD_TARGET_NAME, EncodeUrlPart(info.name)}, "/"));
+  return platform::JoinUrl(
+      Device().settings.assetServerUrl,
+      Join({EncodeUrlPart(info.version), QFCommon::ASSET_BUNDLE_BUILD_TARGET_NAME, EncodeUrlPart(info.name)},
+           "/"));
 }
 
 void LogFailure(const QFAssetBundle& bundle, int status) {
   QFLogError(fmt::format("에셋 번들 다운로드를 실패 했습니다1 HttpStatusCode : {}", status));
-  QFLogError(fmt::format("에셋 번들 다운로드를 실패 했습니다2 이름 : {}, URL: {}, Version: {}", bundle.name, bundle.url, bundle.number));
+  QFLogError(fmt::format("에셋 번들 다운로드를 실패 했습니다2 이름 : {}, URL: {}, Version: {}", bundle.name,
+                         bundle.url, bundle.number));
 }
 
 }  // namespace
 
 void AssetBundles::SaveAssetBundleInfo(const TotalAssetBundleInfo& release) {
   const auto note = [this](const std::vector<AssetBundleInfo>& list, E_AssetBundleType type) {
-    for (const AssetBundleInfo& info : list) savedAssetBundle.FindOrAdd(info.name, {info.number, info.name, AddressOf(info), type});
+    for (const AssetBundleInfo& info : list)
+      savedAssetBundle.FindOrAdd(info.name, {info.number, info.name, AddressOf(info), type});
   };
   note(release.atlas, E_AssetBundleType::Atlas);
   note(release.table, E_AssetBundleType::Table);
@@ -59,7 +63,8 @@ Routine AssetBundles::DownloadAssetBundle() {
 }
 
 const std::string* AssetBundles::Find(const std::string& path, E_AssetBundleType type) const {
-  const QFAssetBundle* bundle = savedAssetBundle.Find(ReplaceAll(ToLower(path + "." + EnumName(type)), "/", "@"));
+  const QFAssetBundle* bundle =
+      savedAssetBundle.Find(ReplaceAll(ToLower(path + "." + EnumName(type)), "/", "@"));
   return bundle && bundle->assetBundle ? &*bundle->assetBundle : nullptr;
 }
 

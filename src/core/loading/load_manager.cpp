@@ -56,7 +56,8 @@ Node* LoadManager::Load_GameObject_DirectSet(E_ScenePrefab screen, Node* parent)
     if (stageListObj) stageListObj->SetActive(true);
     return stageListObj;
   }
-  if ((screen == QF_3000_0_Lobby || screen == QF_3001_0_MainGame) && ADManager::Exists()) ADManager::Instance().RequestBanner();
+  if ((screen == QF_3000_0_Lobby || screen == QF_3001_0_MainGame) && ADManager::Exists())
+    ADManager::Instance().RequestBanner();
   return Load_GameObject_DirectSet(Description(screen), parent);
 }
 
@@ -76,7 +77,8 @@ void LoadManager::InitialzeStageListObj() {
 PictureRef LoadManager::Load_Texture2D(const std::string& name) const { return FindPicture(name); }
 
 std::shared_ptr<const platform::AudioClip> LoadManager::Load_AudioClip(const std::string& path) const {
-  if (const std::string* downloaded = bundles->Find(path, E_AssetBundleType::Sound)) return platform::AudioClipFromBytes(*downloaded);
+  if (const std::string* downloaded = bundles->Find(path, E_AssetBundleType::Sound))
+    return platform::AudioClipFromBytes(*downloaded);
   return platform::LoadAudioClip(Device().paths.assets / (path + ".ogg"));
 }
 

@@ -12,7 +12,9 @@ void Show(Label* label, const std::string& text) {
 
 }  // namespace
 
-void QFPopupOneButton::Init_OneButtonPopup(const std::string& name, const std::string& desc, const std::string& btnName, Callback action, bool showUnstableNetwork) {
+void QFPopupOneButton::Init_OneButtonPopup(const std::string& name, const std::string& desc,
+                                           const std::string& btnName, Callback action,
+                                           bool showUnstableNetwork) {
   if (!name.empty()) nameLabel->SetText(name);
   descLabel->SetText(desc);
   btnLabel->SetText(btnName);
@@ -30,8 +32,10 @@ void QFPopupOneButton::OnClickButton1() {
   OnClickButton_Close(true);
 }
 
-void QFPopupTwoButton::Init_TwoButtonPopup(const std::string& name, const std::string& desc, const std::string& oneBtnName, const std::string& twoBtnName,
-    Callback oneAction, Callback twoAction, bool visibleESCbtn, bool enableAnimation) {
+void QFPopupTwoButton::Init_TwoButtonPopup(const std::string& name, const std::string& desc,
+                                           const std::string& oneBtnName, const std::string& twoBtnName,
+                                           Callback oneAction, Callback twoAction, bool visibleESCbtn,
+                                           bool enableAnimation) {
   if (!name.empty()) Show(nameLabel, name);
   Show(descLabel, desc);
   Show(btnOneLabel, oneBtnName);

@@ -14,11 +14,14 @@ void BuildLoadingOverlay(Node& root) {
   float x = -70, start = 0;
   for (const kit::Tone& tone : {kit::kCoral, kit::kSun, kit::kGo}) {
     Node& dot = kit::Image(shown, fmt::format("round_{}", tone.name), {x, 0}, {60, 60});
-    hop.Offset(dot, {{start, {}}, {start + 0.22f, {0, 44}, Ease::OutQuad}, {start + 0.44f, {}, Ease::InQuad}});
+    hop.Offset(dot,
+               {{start, {}}, {start + 0.22f, {0, 44}, Ease::OutQuad}, {start + 0.44f, {}, Ease::InQuad}});
     x += 70;
     start += 0.15f;
   }
-  root.Add<Animator>().AddDefault(hop.Looping()).AddDefault(Clip("appear", 0.35f).Alpha(shown, {{0, 0}, {0.15f, 0}, {0.35f, 1}}), 1);
+  root.Add<Animator>()
+      .AddDefault(hop.Looping())
+      .AddDefault(Clip("appear", 0.35f).Alpha(shown, {{0, 0}, {0.15f, 0}, {0.35f, 1}}), 1);
 }
 
 }  // namespace palvoro

@@ -9,7 +9,9 @@ namespace palvoro {
 namespace {
 
 // A popup can go without being closed: with its scene, or by tearing itself down.
-bool IsGone(const PopupManager::OpenPopup& entry) { return !entry.popup || entry.popup->GetNode().IsDestroyed(); }
+bool IsGone(const PopupManager::OpenPopup& entry) {
+  return !entry.popup || entry.popup->GetNode().IsDestroyed();
+}
 
 }  // namespace
 
@@ -65,29 +67,38 @@ std::vector<PopupManager::OpenPopup> PopupManager::OpenPopups() const {
   return open;
 }
 
-void PopupManager::LoadPopup_OneButton(const std::string& name, const std::string& desc, const std::string& btnName, Callback action, bool showUnstableNetwork) {
+void PopupManager::LoadPopup_OneButton(const std::string& name, const std::string& desc,
+                                       const std::string& btnName, Callback action,
+                                       bool showUnstableNetwork) {
   auto* dialog = dynamic_cast<QFPopupOneButton*>(LoadPopup(E_PopupPrefab::QF_4000_0_Popup_OneBtn));
   if (!dialog) return;
   PlaySound(E_SESound::SE_all_7);
   dialog->Init_OneButtonPopup(name, desc, btnName, std::move(action), showUnstableNetwork);
 }
 
-QFPopupTwoButton* PopupManager::LoadPopup_TwoButton(const std::string& name, const std::string& desc, const std::string& oneBtnName, const std::string& twoBtnName,
-    Callback oneAction, Callback twoAction, bool visibleESCbtn, bool enableAnim) {
+QFPopupTwoButton* PopupManager::LoadPopup_TwoButton(const std::string& name, const std::string& desc,
+                                                    const std::string& oneBtnName,
+                                                    const std::string& twoBtnName, Callback oneAction,
+                                                    Callback twoAction, bool visibleESCbtn, bool enableAnim) {
   auto* dialog = dynamic_cast<QFPopupTwoButton*>(LoadPopup(E_PopupPrefab::QF_4000_1_Popup_TwoBtn));
   if (!dialog) return nullptr;
   PlaySound(E_SESound::SE_all_7);
-  dialog->Init_TwoButtonPopup(name, desc, oneBtnName, twoBtnName, std::move(oneAction), std::move(twoAction), visibleESCbtn, enableAnim);
+  dialog->Init_TwoButtonPopup(name, desc, oneBtnName, twoBtnName, std::move(oneAction), std::move(twoAction),
+                              visibleESCbtn, enableAnim);
   return dialog;
 }
 
-Routine PopupManager::LoadDelayedPopup_OneButton(float waitSeconds, std::string name, std::string desc, std::string btnName, Callback action, bool showUnstableNetwork) {
+Routine PopupManager::LoadDelayedPopup_OneButton(float waitSeconds, std::string name, std::string desc,
+                                                 std::string btnName, Callback action,
+                                                 bool showUnstableNetwork) {
   co_await Seconds(waitSeconds);
   LoadPopup_OneButton(name, desc, btnName, action, showUnstableNetwork);
 }
 
-Routine PopupManager::LoadDelayedPopup_TwoButton(float waitSeconds, std::string name, std::string desc, std::string oneBtnName, std::string twoBtnName,
-    Callback oneAction, Callback twoAction, bool visibleESCbtn, bool enableAnim) {
+Routine PopupManager::LoadDelayedPopup_TwoButton(float waitSeconds, std::string name, std::string desc,
+                                                 std::string oneBtnName, std::string twoBtnName,
+                                                 Callback oneAction, Callback twoAction, bool visibleESCbtn,
+                                                 bool enableAnim) {
   co_await Seconds(waitSeconds);
   LoadPopup_TwoButton(name, desc, oneBtnName, twoBtnName, oneAction, twoAction, visibleESCbtn, enableAnim);
 }
@@ -96,6 +107,8 @@ void ShowNotice(const std::string& text, Callback onConfirm) {
   PopupManager::Instance().LoadPopup_OneButton("", text, Caption("caption040"), std::move(onConfirm));
 }
 
-void ShowUnstableNetwork() { PopupManager::Instance().LoadPopup_OneButton("", "", Caption("caption040"), {}, true); }
+void ShowUnstableNetwork() {
+  PopupManager::Instance().LoadPopup_OneButton("", "", Caption("caption040"), {}, true);
+}
 
 }  // namespace palvoro

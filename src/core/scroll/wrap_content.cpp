@@ -119,7 +119,8 @@ float WrapContentList::FocusDistance(int index) const {
 
 Vec2 WrapContentList::ViewPosition(float distance) const {
   const Vec2 start = mSaveStartPanelPosition, scale = GetNode().scale;
-  return IsHorizontal() ? Vec2((start.x - distance) * scale.x, start.y) : Vec2(start.x, (start.y + distance) * scale.y);
+  return IsHorizontal() ? Vec2((start.x - distance) * scale.x, start.y)
+                        : Vec2(start.x, (start.y + distance) * scale.y);
 }
 
 void WrapContentList::SetFocus(int index, float strength) {
@@ -129,8 +130,11 @@ void WrapContentList::SetFocus(int index, float strength) {
 void WrapContentList::SetFocusToCenter(int index) {
   ScrollView* view = GetUIScrollView();
   if (!view) return;
-  if (!IsHorizontal()) return view->SpringTo(ViewPosition(mRiviPos + cellHeight * mSpaceIdex * LineOf(index)));
-  const float cellsBefore = mSpaceIdex >= index ? mSpaceIdex : index < mGridMaxIndex ? index : mGridMaxIndex - 1;
+  if (!IsHorizontal())
+    return view->SpringTo(ViewPosition(mRiviPos + cellHeight * mSpaceIdex * LineOf(index)));
+  const float cellsBefore = mSpaceIdex >= index     ? mSpaceIdex
+                            : index < mGridMaxIndex ? index
+                                                    : mGridMaxIndex - 1;
   view->SpringTo(ViewPosition(FocusDistance(index) - (cellsBefore - 0.5f) * cellWidth));
 }
 
@@ -155,7 +159,8 @@ void WrapContentList::SetFocusJump(int index) {
 }
 
 void WrapContentList::ResetClipping(int index, bool isChecker) {
-  if (ScrollView* view = GetUIScrollView()) view->SpringTo(isChecker ? ViewPosition(FocusDistance(index)) : mSaveStartPanelPosition);
+  if (ScrollView* view = GetUIScrollView())
+    view->SpringTo(isChecker ? ViewPosition(FocusDistance(index)) : mSaveStartPanelPosition);
   isSelect = false;
   ResetChildPositions();
 }

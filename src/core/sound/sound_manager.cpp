@@ -24,7 +24,9 @@ void PlaySound(const std::string& id) {
   if (SoundManager::Exists()) SoundManager::Instance().PlaySound(id);
 }
 
-bool SoundManager::QFAudioSource::Check(const std::string& id) const { return soundInfo && soundInfo->tableData->soundIdx == id; }
+bool SoundManager::QFAudioSource::Check(const std::string& id) const {
+  return soundInfo && soundInfo->tableData->soundIdx == id;
+}
 
 void SoundManager::QFAudioSource::Play(bool loop) {
   audioSource->Play(soundInfo->audioClip, soundInfo->tableData->volume, loop);
@@ -42,8 +44,10 @@ Routine SoundManager::LoadSounds() {
 }
 
 void SoundManager::LoadSound(const SoundRow& row) {
-  if (row.filename.empty()) return QFLogError("사운드에 대한 파일 이름이 정의되어 있지 않습니다. ID : " + row.soundIdx);
-  if (soundInfoDic.contains(row.soundIdx)) return QFLogError("사운드 테이블의 ID값이 중복되었습니다. ID : " + row.soundIdx);
+  if (row.filename.empty())
+    return QFLogError("사운드에 대한 파일 이름이 정의되어 있지 않습니다. ID : " + row.soundIdx);
+  if (soundInfoDic.contains(row.soundIdx))
+    return QFLogError("사운드 테이블의 ID값이 중복되었습니다. ID : " + row.soundIdx);
 
   const char* folder = IsBGM(row) ? QFCommon::PATH_SOUND_BGM : QFCommon::PATH_SOUND_SE;
   const auto clip = LoadManager::Instance().Load_AudioClip(folder + row.filename);
@@ -106,14 +110,22 @@ void SoundManager::StopSound_ALL() {
 }
 
 bool SoundManager::IsSounding(const std::string& id) const {
-  return std::ranges::any_of(audioSourceList, [&](const QFAudioSource& channel) { return channel.Check(id) && channel.audioSource->IsPlaying(); });
+  return std::ranges::any_of(audioSourceList, [&](const QFAudioSource& channel) {
+    return channel.Check(id) && channel.audioSource->IsPlaying();
+  });
 }
 
-bool SoundManager::IsPlayingBGM() const { return QFUtil::GetPlayerPrefs_Boolean(E_PlayerPrefsKeys::BGM_Status, true); }
+bool SoundManager::IsPlayingBGM() const {
+  return QFUtil::GetPlayerPrefs_Boolean(E_PlayerPrefsKeys::BGM_Status, true);
+}
 
-bool SoundManager::IsPlayingSE() const { return QFUtil::GetPlayerPrefs_Boolean(E_PlayerPrefsKeys::SE_Status, true); }
+bool SoundManager::IsPlayingSE() const {
+  return QFUtil::GetPlayerPrefs_Boolean(E_PlayerPrefsKeys::SE_Status, true);
+}
 
-bool SoundManager::IsPlayingVoice() const { return QFUtil::GetPlayerPrefs_Boolean(E_PlayerPrefsKeys::VOICE_Status, false); }
+bool SoundManager::IsPlayingVoice() const {
+  return QFUtil::GetPlayerPrefs_Boolean(E_PlayerPrefsKeys::VOICE_Status, false);
+}
 
 void SoundManager::SetIsPlayingBGM(bool on) {
   QFUtil::SetPlayerPrefs(E_PlayerPrefsKeys::BGM_Status, on);

@@ -27,7 +27,8 @@ void SoundManager::PlaySound_BGM() {
 }
 
 void SoundManager::PauseSound_BGM() {
-  if (QFAudioSource* music = MusicChannel(); music && music->audioSource->IsPlaying()) music->audioSource->Pause();
+  if (QFAudioSource* music = MusicChannel(); music && music->audioSource->IsPlaying())
+    music->audioSource->Pause();
 }
 
 void SoundManager::StopSound_BGM(bool clear) {

@@ -21,8 +21,10 @@ void BuildTermsPopup(Node& root) {
   const kit::PopupCard card(popup, {630, 620});
   card.Title("terms_title");
   card.Paragraph({0, 186}, 540, "terms_intro", 100);
-  popup.check1 = ConsentLine(card, 66, "terms_service", ACTION(popup, OnClickCheck1Btn), ACTION(popup, OnClickShowGameTos));
-  popup.check2 = ConsentLine(card, -52, "terms_privacy", ACTION(popup, OnClickCheck2Btn), ACTION(popup, OnClickShowPersonal));
+  popup.check1 = ConsentLine(card, 66, "terms_service", ACTION(popup, OnClickCheck1Btn),
+                             ACTION(popup, OnClickShowGameTos));
+  popup.check2 = ConsentLine(card, -52, "terms_privacy", ACTION(popup, OnClickCheck2Btn),
+                             ACTION(popup, OnClickShowPersonal));
   card.Button(kit::kGo, {0, -202}, ACTION(popup, OnClickAgreeAll), "terms_agree", {440, 112});
 }
 

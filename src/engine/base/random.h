@@ -21,7 +21,9 @@ class Random {
     if (high <= low) return low;
     return static_cast<int>(low + static_cast<int64_t>(Next() % (int64_t{high} - low)));
   }
-  float Range(float low, float high) { return low + (high - low) * static_cast<float>(Next() >> 40) * 0x1p-24f; }
+  float Range(float low, float high) {
+    return low + (high - low) * static_cast<float>(Next() >> 40) * 0x1p-24f;
+  }
 
  private:
   uint64_t state;

@@ -30,7 +30,8 @@ struct WordList {
 
 // `region` is the language of the definitions. A word that cannot be asked for fails like an unknown one.
 std::shared_ptr<const platform::HttpCall> RequestDefinitions(const DictionaryCall& call,
-                                                             const std::string& region, double timeoutSeconds);
+                                                             const std::string& region,
+                                                             double timeoutSeconds);
 // A reply that makes no sense has no words.
 WordList DecodeDefinitions(std::string_view reply, const std::string& askedWord);
 // Says that no definition was found.

@@ -22,7 +22,8 @@ StoryControls& BuildStoryControls(Node& parent, Vec2 playsAt, Vec2 buttonsAt, Ac
   controls.nextBtnPlate = next.plate;
   controls.nextBtnLb = next.label;
   controls.nextBtnCol = next.collider;
-  const auto ad = kit::PushButton(row, kit::kSun, {}, {190, 104}, ACTION(controls, OnClickAD), {}, "icon_video");
+  const auto ad =
+      kit::PushButton(row, kit::kSun, {}, {190, 104}, ACTION(controls, OnClickAD), {}, "icon_video");
   ad.label->SetText("+1");
   controls.adBtn = ad.node;
   return controls;

@@ -26,7 +26,8 @@ void BuildStoryResult(Node& root) {
   Node& countdown = kit::Plate(card, {132, -244}, {250, 56});
   kit::Image(countdown, "icon_hourglass", {-86, 0}, {40, 40});
   result.remainTimeToRefresh = kit::Text(countdown, {-52, 0}, {164, 44}, kit::kBody.Left());
-  kit::RoundButton(*result.controls->btnTable, kit::kBlue, {}, "icon_album", ACTION(result, OnClickExit), {}, 104)
+  kit::RoundButton(*result.controls->btnTable, kit::kBlue, {}, "icon_album", ACTION(result, OnClickExit), {},
+                   104)
       .node.SetSiblingIndex(0);
 
   Node& confetti = kit::Hidden(kit::Confetti(root, {0, 200}));

@@ -10,7 +10,9 @@ TEST_F(EventBus, EveryHandlerReadsTheValuesFromTheStart) {
   EXPECT_FALSE(SendGameEvent(ShowHint));
   std::vector<std::string> read;
   for (int i = 0; i < 2; ++i)
-    Spy({ShowHint, ShowHint}).onEvent = [&](GameEvent& ge) { read.push_back(ge.ReadString() + *ge.ReadClass<std::string>()); };
+    Spy({ShowHint, ShowHint}).onEvent = [&](GameEvent& ge) {
+      read.push_back(ge.ReadString() + *ge.ReadClass<std::string>());
+    };
 
   EXPECT_TRUE(SendGameEvent(ShowHint, "word", InSlot{std::string("s")}));
   EXPECT_EQ(read, (std::vector<std::string>{"words", "words"}));

@@ -65,7 +65,8 @@ TEST_F(Loader, BundlesAreDownloadedOneByOne) {
   });
   device.settings.assetServerUrl = server.Url("/");
   AssetBundles& bundles = Manager().Bundles();
-  bundles.SaveAssetBundleInfo({.table = {{1, "../1", "a/b?c"}}, .sound = {{2, "1", "sound@se@tick.sound"}, {3, "2", "sound@se@tick.sound"}}});
+  bundles.SaveAssetBundleInfo({.table = {{1, "../1", "a/b?c"}},
+                               .sound = {{2, "1", "sound@se@tick.sound"}, {3, "2", "sound@se@tick.sound"}}});
 
   EventSpy& spy = Spy({GameEventType::DownloadAssetBundle_Progress, GameEventType::DownloadAssetBundle_Done});
   Manager().StartRoutine(bundles.DownloadAssetBundle());
@@ -75,7 +76,8 @@ TEST_F(Loader, BundlesAreDownloadedOneByOne) {
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].target, "/..%2F1/android/a%2Fb%3Fc");
   EXPECT_EQ(requests[1].path, "/1/android/sound@se@tick.sound");
-  EXPECT_THAT(bundles.Find("Sound/SE/tick", E_AssetBundleType::Sound), testing::Pointee(std::string("bytes")));
+  EXPECT_THAT(bundles.Find("Sound/SE/tick", E_AssetBundleType::Sound),
+              testing::Pointee(std::string("bytes")));
   EXPECT_EQ(spy.received.back().eventType, GameEventType::DownloadAssetBundle_Done);
   EXPECT_EQ(spy.received.end()[-2].ReadFloat(), 1);
 }

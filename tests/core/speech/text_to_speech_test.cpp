@@ -14,7 +14,8 @@ using Reply = LoopbackServer::Reply;
 class Speech : public SoundFixture {
  protected:
   static Reply AudioOf(int seconds) {
-    return {.body = nlohmann::json{{"audioContent", ToBase64(std::string(seconds * 2 * 16000, '\0'))}}.dump()};
+    return {.body =
+                nlohmann::json{{"audioContent", ToBase64(std::string(seconds * 2 * 16000, '\0'))}}.dump()};
   }
   static KXTextToSpeech& Speaker() { return KXTextToSpeech::Instance(); }
   static size_t Notices() { return PopupManager::Instance().OpenPopups().size(); }
@@ -46,7 +47,8 @@ TEST_F(Speech, LinesAreSpokenInTurnWithTheMusicPaused) {
 }
 
 TEST_F(Speech, TheReplyToAStoppedLineIsNotTakenForTheNext) {
-  const LoopbackServer server([](const auto& request) { return AudioOf(request.body.find("long") != std::string::npos ? 5 : 1); });
+  const LoopbackServer server(
+      [](const auto& request) { return AudioOf(request.body.find("long") != std::string::npos ? 5 : 1); });
   device.settings.speechUrl = server.Url();
   Speaker().SynthesizeSingleDialog("long", true);
   device.http->Wait();
@@ -57,8 +59,9 @@ TEST_F(Speech, TheReplyToAStoppedLineIsNotTakenForTheNext) {
 
 TEST_F(Speech, AFailureEndsTheDialogWithOneNotice) {
   Sound().PlaySound_ForLobby();
-  for (const Reply& reply : {Reply{.status = 403}, Reply{.body = "<html>"}, Reply{.body = R"({"audioContent":7})"},
-                             Reply{.body = R"({"audioContent":"!!"})"}, Reply{.body = R"({"audioContent":"UklGRgAAAAA="})"}}) {
+  for (const Reply& reply :
+       {Reply{.status = 403}, Reply{.body = "<html>"}, Reply{.body = R"({"audioContent":7})"},
+        Reply{.body = R"({"audioContent":"!!"})"}, Reply{.body = R"({"audioContent":"UklGRgAAAAA="})"}}) {
     const LoopbackServer server(reply);
     device.settings.speechUrl = server.Url();
     Speaker().SynthesizeDialogs({{"One"}, {"Two"}});

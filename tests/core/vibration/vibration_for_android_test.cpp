@@ -13,7 +13,9 @@ class Vibration : public GameFixture {
   struct Motor : Vibrator {
     Motor(Traits traits, Calls& calls) : traits(traits), calls(calls) {}
     Traits Describe() const override { return traits; }
-    void OneShot(int64_t time, int amplitude) override { calls.push_back(fmt::format("{} at {}", time, amplitude)); }
+    void OneShot(int64_t time, int amplitude) override {
+      calls.push_back(fmt::format("{} at {}", time, amplitude));
+    }
     void Waveform(const std::vector<int64_t>&, const std::vector<int>& amplitudes, int) override {
       calls.push_back(fmt::format("wave {}", fmt::join(amplitudes, " ")));
     }
@@ -38,7 +40,8 @@ class Vibration : public GameFixture {
 };
 
 TEST_F(Vibration, AFullMotorGetsAmplitudesAndEffects) {
-  EXPECT_EQ(Exercise({29, true, true, 100}), (Calls{"cancel", "50 at 128", "50 at 100", "wave 1 255", "wave ", "effect"}));
+  EXPECT_EQ(Exercise({29, true, true, 100}),
+            (Calls{"cancel", "50 at 128", "50 at 100", "wave 1 255", "wave ", "effect"}));
 }
 
 TEST_F(Vibration, APlainMotorGetsWhatItCanDo) {
