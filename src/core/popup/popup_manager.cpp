@@ -25,7 +25,11 @@ QFPopup* PopupManager::LoadPopup(E_PopupPrefab prefab, bool enableAnimation) {
   if (!LoadManager::Exists()) return nullptr;
   Node* object = LoadManager::Instance().Load_GameObject_DirectSet(Description(prefab));
   QFPopup* popup = object ? object->Get<QFPopup>() : nullptr;
-  if (!popup) return nullptr;
+  if (!popup) {
+    // A template that is no popup would otherwise stay on screen, out of reach of the back key.
+    if (object) object->Destroy();
+    return nullptr;
+  }
 
   if (std::ranges::any_of(popupList, IsGone)) Restack();
   // Listed first, since its set-up may open another popup or close this one.

@@ -58,9 +58,12 @@ TEST_F(Popups, StackUpwardsAndCloseRanks) {
 }
 
 TEST_F(Popups, ATemplateWithoutAPopupOpensNothing) {
-  LoadManager::Instance().PrefabList.Add(QF_4027_0_Popup_Fail, [](Node&) {});
+  Handle<Node> built;
+  LoadManager::Instance().PrefabList.Add(QF_4027_0_Popup_Fail, [&built](Node& node) { built = &node; });
   EXPECT_EQ(LoadPopup(QF_4027_0_Popup_Fail), nullptr);
   EXPECT_EQ(Manager().RenderQ(), 4000);
+  Wait(0.1);
+  EXPECT_FALSE(built) << "what was built is left behind";
 }
 
 TEST_F(Popups, TheBackKeyClosesTheLatestAndThenOffersToQuit) {
