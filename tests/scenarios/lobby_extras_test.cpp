@@ -7,12 +7,12 @@
 #include "lobby/offers/spot_up.h"
 #include "lobby/tips/tooltip_maker.h"
 #include "player/user_data_manager.h"
-#include "support/scenario.h"
+#include "support/tutorial_scenario.h"
 
 namespace palvoro {
 namespace {
 
-class LobbyExtras : public Scenario {
+class LobbyExtras : public TutorialScenario {
  protected:
   static LobbyTooltipMaker& Tips() {
     return *MainCamera().GetInChildren<LobbyTooltipMaker>(Inactive::Include);
@@ -69,6 +69,13 @@ TEST_F(LobbyExtras, TipsKeepOutOfTheBoothAndResumeAfterIt) {
   Wait(1);
   EXPECT_EQ(TipOnShow() + ArrowOnShow(), 0);
   WaitUntil([this] { return TipOnShow() != 0; }, "a tip", 30);
+}
+
+TEST_F(LobbyExtras, NoTipTalksOverATutorial) {
+  StartWithUnseen(12, {"camera_lobby"});
+  WaitForTutorial("camera_lobby");
+  Wait(30);  // long enough for the travellers to have shown an emotion or two
+  EXPECT_EQ(TipOnShow() + ArrowOnShow(), 0);
 }
 
 TEST_F(LobbyExtras, TipsAreDrawnByWeightAndNameTheLocalOutfit) {

@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/base/random.h"
 #include "engine/ui/label.h"
+#include "lobby/tutorial/tutorial_manager.h"
 #include "player/user_data_manager.h"
 
 namespace palvoro {
@@ -39,7 +40,9 @@ void LobbyTooltipMaker::OnCreate() {
 }
 
 void LobbyTooltipMaker::HandleGameEvent(GameEvent&) {
-  const std::optional<int> tip = canShow && !isCamera ? PickTip(prevTooltip) : std::nullopt;
+  // A tip would only talk over the lesson, and point somewhere else than its finger.
+  const bool lesson = TutorialManager::Exists() && TutorialManager::Instance().TutorialProcessing();
+  const std::optional<int> tip = canShow && !isCamera && !lesson ? PickTip(prevTooltip) : std::nullopt;
   if (!tip) return;
   canShow = false;
   prevTooltip = *tip;
