@@ -74,8 +74,10 @@ TEST_F(LobbyExtras, TipsKeepOutOfTheBoothAndResumeAfterIt) {
 TEST_F(LobbyExtras, NoTipTalksOverATutorial) {
   StartWithUnseen(12, {"camera_lobby"});
   WaitForTutorial("camera_lobby");
+  const std::string before = Tips().label->Text();
   Wait(30);  // long enough for the travellers to have shown an emotion or two
-  EXPECT_EQ(TipOnShow() + ArrowOnShow(), 0);
+  EXPECT_EQ(Tips().label->Text(), before) << "a tip was given";
+  EXPECT_EQ(ArrowOnShow(), 0);
 }
 
 TEST_F(LobbyExtras, TipsAreDrawnByWeightAndNameTheLocalOutfit) {
