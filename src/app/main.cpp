@@ -9,8 +9,10 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "app/probe.h"
 #include "engine/engine.h"
 #include "platform/data_folder.h"
+#include "platform/log.h"
 #include "platform/notification.h"
 #include "platform/window.h"
 
@@ -39,6 +41,7 @@ Vec2 PictureShape(std::optional<Vec2> size) {
 void RunFrames(Engine& engine, platform::Window& window, platform::Device& device) {
   double lastFrame = device.clock->RealSeconds();
   double nextFrame = lastFrame;
+  const bool tracing = LoggingDebug();
   while (!engine.QuitRequested()) {
     for (const auto& event : window.TakeEvents(engine.Paused() ? kMinimisedWaitSeconds : 0)) {
       if (event.kind == Kind::Pause || event.kind == Kind::Resume)
@@ -49,6 +52,7 @@ void RunFrames(Engine& engine, platform::Window& window, platform::Device& devic
     const double seconds = now - std::exchange(lastFrame, now);
     if (engine.Paused() || engine.QuitRequested()) continue;
     engine.Step(static_cast<float>(seconds), true);
+    if (tracing) probe::TraceWhatCanBeReached();
 
     // An unchanged picture is not shown again, so waiting for the display cannot be what sets the pace.
     const double period = std::max(window.RefreshSeconds(), 1.0 / std::max(1, engine.TargetFrameRate()));

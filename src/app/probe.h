@@ -40,4 +40,8 @@ Board CurrentBoard();
 std::vector<std::string> TakeSounds();
 std::vector<Event> TakeEvents();
 
+// Logs, at debug level and whenever it changes, what a player could reach: the screen, the popups, the
+// buttons and the board, as one line of JSON after "reach ". Tests of the real window read it from the log.
+void TraceWhatCanBeReached();
+
 }  // namespace palvoro::probe

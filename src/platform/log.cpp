@@ -29,6 +29,7 @@ Log& TheLog() {
 
 }  // namespace
 
+bool LoggingDebug() { return TheLog().logger.should_log(spdlog::level::debug); }
 void LogDebug(std::string_view message) { TheLog().logger.debug(message); }
 void LogInfo(std::string_view message) { TheLog().logger.info(message); }
 void LogWarning(std::string_view message) { TheLog().logger.warn(message); }

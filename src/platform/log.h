@@ -7,6 +7,8 @@
 
 namespace palvoro {
 
+// Whether debug messages are written, for those that cost something to make.
+bool LoggingDebug();
 void LogDebug(std::string_view message);
 void LogInfo(std::string_view message);
 void LogWarning(std::string_view message);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -57,14 +58,29 @@ class Programs : public Scenario {
     return std::stoi(text);
   }
 
-  // Starts a second game on a copy of a running one's preferences, and asks it.
-  bool TermsAgreedIn(const fs::path& preferences) {
+  // Starts a second game on a copy of a running one's preferences, and lets it load the save.
+  bool StartOnCopyOf(const fs::path& preferences) {
     if (!fs::exists(preferences)) return false;
     options.dataDir = NewTempFolder();
     platform::Database(preferences).Run("VACUUM INTO ?", {(options.dataDir / "preferences.db").string()});
     Start();
     WaitUntil([] { return Player().CurrentRecord() != nullptr; }, "the save to load");
-    return Player().IsAgreeTos();
+    return true;
+  }
+
+  bool TermsAgreedIn(const fs::path& preferences) {
+    return StartOnCopyOf(preferences) && Player().IsAgreeTos();
+  }
+
+  // Starts an X server of its own and returns the "export DISPLAY=..." that scripts put before a command.
+  std::string StartDisplay() {
+    Begin("echo $$ > server; exec Xvfb -displayfd 3 -screen 0 1200x700x24 -noreset 3> display");
+    return fmt::format("export DISPLAY=:{}; ", NumberIn("display"));
+  }
+
+  void StopDisplay() {
+    kill(NumberIn("server"), SIGTERM);
+    processes.Wait();
   }
 
   const fs::path folder = NewTempFolder();
@@ -140,8 +156,7 @@ TEST_F(Programs, AClickInARealLetterboxedWindowReachesTheGame) {
   const auto agree = std::ranges::find(buttons, "OnClickAgreeAll", &ButtonInfo::action);
   ASSERT_NE(agree, buttons.end());
 
-  Begin("echo $$ > server; exec Xvfb -displayfd 3 -screen 0 1200x700x24 -noreset 3> display");
-  const std::string display = fmt::format("export DISPLAY=:{}; ", NumberIn("display"));
+  const std::string display = StartDisplay();
   const auto game = Begin(display + "echo $$ > game; exec palvoro --size 360x640");
   // Widened to 1160, the window has a bar of 400 on either side.
   const std::string click = display + fmt::format(
@@ -156,8 +171,88 @@ TEST_F(Programs, AClickInARealLetterboxedWindowReachesTheGame) {
 
   kill(NumberIn("game"), SIGTERM);
   EXPECT_TRUE(Until([&] { return game->Done(); }) && game->Ok());
-  kill(NumberIn("server"), SIGTERM);
-  processes.Wait();
+  StopDisplay();
+}
+
+// What the real game last logged that a player could reach, or null before it has said anything.
+Json LastReach(const fs::path& log) {
+  // Only the end: while something moves, the game says something new every frame.
+  constexpr std::streamoff kTail = 256 * 1024;
+  std::ifstream file(log, std::ios::binary | std::ios::ate);
+  file.seekg(std::max<std::streamoff>(0, file.tellg() - kTail));
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  const size_t start = text.rfind("reach {");
+  if (start == std::string::npos) return nullptr;
+  const size_t end = text.find('\n', start);
+  return end == std::string::npos ? nullptr
+                                  : Json::parse(text.substr(start + 6, end - start - 6), nullptr, false);
+}
+
+probe::Board BoardFrom(const Json& reach) {
+  probe::Board board{.stage = reach["stage"], .ready = reach["ready"], .unfound = reach["unfound"]};
+  for (const Json& tile : reach["tiles"])
+    board.tiles.push_back({tile["letter"], tile["row"], tile["col"], {tile["x"], tile["y"]}});
+  return board;
+}
+
+std::optional<Vec2> ButtonIn(const Json& reach, std::string_view action) {
+  for (const Json& button : reach["buttons"])
+    if (button["action"] == action) return Vec2(button["x"], button["y"]);
+  return std::nullopt;
+}
+
+TEST_F(Programs, TheRealGameInAWindowIsPlayedThroughAStageByTheMouse) {
+  constexpr int kStage = 1;
+  constexpr int kDragSteps = 8;
+  PrepareSave(kStage);
+  const std::string display = StartDisplay();
+  const auto game =
+      Begin(display + fmt::format("echo $$ > game; PALVORO_LOG=debug exec palvoro --data-dir '{}' "
+                                  "--size 360x640 2> trace.log",
+                                  options.dataDir.string()));
+  const std::string window = "xdotool search --sync --onlyvisible --name Palvoro ";
+  const auto mouseAt = [](Vec2 point) {
+    return fmt::format("mousemove --window %1 {:.0f} {:.0f} ", point.x, point.y);
+  };
+
+  // As a player would: the lobby's play button, then word after word, and past whatever else shows up.
+  std::vector<std::string> dragged;
+  const bool cleared = Until([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const Json reach = LastReach(folder / "trace.log");
+    if (reach.is_null() || reach.is_discarded() || game->Done()) return game->Done();
+    for (const Json& popup : reach["popups"])
+      if (popup.get<std::string>().find("Passport") != std::string::npos) return true;
+    const probe::Board board = BoardFrom(reach["board"]);
+    const auto answer =
+        std::ranges::find_if(board.unfound, [&](auto& word) { return FindWord(board, word).has_value(); });
+    const auto shut = ButtonIn(reach, "OnClickCloseAd");
+    if (board.ready && reach["popups"].empty() && answer != board.unfound.end()) {
+      const auto [from, to] = FindWord(board, *answer).value();
+      std::string moves;
+      for (int step = 1; step <= kDragSteps; ++step)
+        moves += mouseAt(Lerp(from, to, static_cast<float>(step) / kDragSteps)) + "sleep 0.03 ";
+      Output(display + window + mouseAt(from) + "mousedown 1 " + moves + "mouseup 1");
+      dragged.push_back(*answer);
+    } else if (shut) {
+      Output(display + window + mouseAt(*shut) + "click 1");
+    } else if (const auto play = ButtonIn(reach, "OnClickLevel"); play && reach["popups"].empty()) {
+      Output(display + window + mouseAt(*play) + "click 1");
+    } else if (!reach["popups"].empty() || ButtonIn(reach, "OnClick_ProcessNext")) {
+      Output(display + window + "windowfocus --sync %1 key Escape");
+    }
+    return false;
+  });
+  EXPECT_TRUE(cleared) << platform::ReadFile(folder / "trace.log").value_or("").substr(0, 3000);
+  ASSERT_FALSE(game->Done()) << "the game ended by itself";
+  EXPECT_THAT(dragged, Not(IsEmpty()));
+
+  kill(NumberIn("game"), SIGTERM);
+  EXPECT_TRUE(Until([&] { return game->Done(); }) && game->Ok());
+  StopDisplay();
+  ASSERT_TRUE(StartOnCopyOf(options.dataDir / "preferences.db"));
+  EXPECT_GT(Player().GetStageStar(kStage), 0);
+  EXPECT_EQ(Player().LastStage(), kStage + 1);
 }
 
 }  // namespace

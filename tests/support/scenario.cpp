@@ -33,25 +33,6 @@ std::vector<Vec2> ButtonPoints(std::string_view action) {
   return points;
 }
 
-// The centres of the first and the last tile of a straight line that spells the word.
-std::optional<std::pair<Vec2, Vec2>> FindWord(const probe::Board& board, std::string_view word) {
-  std::map<std::pair<int, int>, const probe::Tile*> tiles;
-  for (const probe::Tile& tile : board.tiles) tiles[{tile.row, tile.col}] = &tile;
-  const std::string wanted = ToUpper(word);
-  for (const probe::Tile& first : board.tiles) {
-    for (const auto& [up, right] : {std::pair(0, 1), {0, -1}, {1, 0}, {-1, 0}}) {
-      std::string spelt;
-      for (int row = first.row, col = first.col; tiles.contains({row, col}); row += up, col += right) {
-        const probe::Tile& last = *tiles[{row, col}];
-        spelt += ToUpper(last.letter);
-        if (spelt == wanted) return std::pair(first.point, last.point);
-        if (!wanted.starts_with(spelt)) break;
-      }
-    }
-  }
-  return std::nullopt;
-}
-
 std::optional<std::string> FindableAnswer(const probe::Board& board) {
   const auto answer =
       std::ranges::find_if(board.unfound, [&](auto& word) { return FindWord(board, word).has_value(); });
@@ -74,6 +55,24 @@ void MakeSeasonedPlayer(int stage, E_PuzzleLanguage language) {
 }
 
 }  // namespace
+
+std::optional<std::pair<Vec2, Vec2>> FindWord(const probe::Board& board, std::string_view word) {
+  std::map<std::pair<int, int>, const probe::Tile*> tiles;
+  for (const probe::Tile& tile : board.tiles) tiles[{tile.row, tile.col}] = &tile;
+  const std::string wanted = ToUpper(word);
+  for (const probe::Tile& first : board.tiles) {
+    for (const auto& [up, right] : {std::pair(0, 1), {0, -1}, {1, 0}, {-1, 0}}) {
+      std::string spelt;
+      for (int row = first.row, col = first.col; tiles.contains({row, col}); row += up, col += right) {
+        const probe::Tile& last = *tiles[{row, col}];
+        spelt += ToUpper(last.letter);
+        if (spelt == wanted) return std::pair(first.point, last.point);
+        if (!wanted.starts_with(spelt)) break;
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 Scenario::Scenario() {
   options.dataDir = NewTempFolder();

@@ -22,6 +22,9 @@
 
 namespace palvoro {
 
+// The centres of the first and the last tile of a straight line that spells the word.
+std::optional<std::pair<Vec2, Vec2>> FindWord(const probe::Board& board, std::string_view word);
+
 class Scenario : public testing::Test {
  protected:
   static constexpr double kPatienceSeconds = 20;
