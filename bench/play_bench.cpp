@@ -1,0 +1,243 @@
+// The game's own frames, timed on the real game under the headless driver: a frame on the fullest board, how
+// soon a touch shows, how long each screen and popup takes to open, and a long run of stages for the memory
+// that it keeps and the speed of the driver.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <chrono>
+#include <fstream>
+
+#include "bench/bench_play.h"
+#include "core/popup/popup_manager.h"
+#include "core/tables/stage_tables.h"
+#include "engine/base/strings.h"
+#include "engine/engine.h"
+#include "engine/runtime.h"
+#include "engine/ui/inspect.h"
+#include "player/user_data_manager.h"
+#include "puzzle/logic/logic_manager.h"
+
+namespace palvoro {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, int percent) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * percent / 100)];
+}
+
+// The memory that the process holds now.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// The stage whose answers have the most letters, and so the most tiles.
+int FullestStage() {
+  int fullest = 1;
+  size_t most = 0;
+  for (int stage = 1; stage <= DT_KX_StageList::GetStageTableLastStageID(); ++stage) {
+    size_t letters = 0;
+    for (const Stage& word : LogicManager::GetStageData(stage)) letters += ToLetters(word.Word).size();
+    if (letters > most) std::tie(fullest, most) = std::pair(stage, letters);
+  }
+  return fullest;
+}
+
+// One frame as the game runs it, less the drawing itself: the update and the building of the draw list.
+double TimedFrame(BenchPlayer& player, const std::function<void()>& input = {}) {
+  const auto start = Clock::now();
+  if (input) {
+    input();
+  } else {
+    player.Game().Frame();
+  }
+  benchmark::DoNotOptimize(BuildDrawList());
+  return MillisecondsSince(start);
+}
+
+void FrameOnTheFullestBoard(benchmark::State& state) {
+  BenchPlayer player;
+  player.StartInLobby(1);
+  const int stage = FullestStage();
+  player.Game().Quit();
+  player.options.dataDir = NewTempFolder();
+  player.StartOnStage(stage);
+  const probe::Board board = player.WaitForBoard();
+
+  // Strokes along each row of the board, as a player who hunts for words makes them, with still frames
+  // between.
+  std::vector<std::pair<Vec2, Vec2>> strokes;
+  for (const probe::Tile& first : board.tiles) {
+    for (const probe::Tile& last : board.tiles)
+      if (last.row == first.row && last.col == first.col + 3) strokes.emplace_back(first.point, last.point);
+  }
+  std::vector<double> frames;
+  int touches = 0;
+  int shownAtOnce = 0;
+  size_t next = 0;
+  for (auto _ : state) {
+    const auto [from, to] = strokes.at(next++ % strokes.size());
+    // A touch counts where the board stood still the frame before it.
+    const platform::DrawList settling = BuildDrawList();
+    frames.push_back(TimedFrame(player));
+    const platform::DrawList before = BuildDrawList();
+    frames.push_back(TimedFrame(player, [&] { player.Game().Down(from); }));
+    if (before == settling) {
+      ++touches;
+      shownAtOnce += BuildDrawList() != before;
+    }
+    for (int step = 1; step <= 4; ++step)
+      frames.push_back(TimedFrame(player, [&] { player.Game().Move(Lerp(from, to, step / 4.0f)); }));
+    frames.push_back(TimedFrame(player, [&] { player.Game().Up(); }));
+    for (int still = 0; still < 30; ++still) frames.push_back(TimedFrame(player));
+  }
+  state.counters["stage"] = stage;
+  state.counters["tiles"] = static_cast<double>(board.tiles.size());
+  state.counters["frames"] = static_cast<double>(frames.size());
+  state.counters["median_ms"] = Percentile(frames, 50);
+  state.counters["p99_ms"] = Percentile(frames, 99);
+  state.counters["max_ms"] = Percentile(frames, 100);
+  state.counters["touches"] = touches;
+  state.counters["touch_shown_next_frame"] = static_cast<double>(shownAtOnce) / std::max(1, touches);
+  player.Game().Quit();
+}
+BENCHMARK(FrameOnTheFullestBoard)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+struct Opening {
+  std::string what;
+  double workMs = 0;     // every frame from the tap until it shows, the one that shows it included
+  double longestMs = 0;  // the longest of those frames
+};
+
+std::string Describe() { return probe::ScreenName() + " " + Join(probe::Popups(), ","); }
+
+// Taps the button and runs frames until the screen or the popups change.
+std::optional<Opening> TimeTheOpening(BenchPlayer& player, const ButtonInfo& button) {
+  constexpr int kMostFrames = 600;
+  const std::string before = Describe();
+  player.Game().Down(button.point);
+  Opening opening{button.action};
+  for (int frame = 0; frame < kMostFrames && !player.Game().HasQuit(); ++frame) {
+    const double ms =
+        TimedFrame(player, frame == 0 ? std::function<void()>([&] { player.Game().Up(); }) : nullptr);
+    opening.workMs += ms;
+    opening.longestMs = std::max(opening.longestMs, ms);
+    if (Describe() != before) {
+      opening.what += " → " + Describe();
+      return opening;
+    }
+  }
+  return std::nullopt;
+}
+
+bool LobbyTakesInput() {
+  const auto buttons = ReachableButtons();
+  return probe::ScreenName() == "Lobby" && probe::Popups().empty() &&
+         std::ranges::find(buttons, "OnClickLevel", &ButtonInfo::action) != buttons.end();
+}
+
+void BackToTheLobby(BenchPlayer& player) {
+  for (int tries = 0; tries < 20 && !LobbyTakesInput(); ++tries) {
+    if (probe::ScreenName() != "Lobby" || !probe::Popups().empty()) player.Back();
+    player.Wait(0.5);
+  }
+}
+
+void OpenEveryScreenAndPopup(benchmark::State& state) {
+  constexpr int kStage = 300;
+  std::vector<Opening> openings;
+  for (auto _ : state) {
+    BenchPlayer player;
+    player.StartInLobby(kStage);
+    player.Wait(2);
+    std::vector<std::string> actions;
+    for (const ButtonInfo& button : ReachableButtons())
+      if (std::ranges::find(actions, button.action) == actions.end()) actions.push_back(button.action);
+    // The stage map first: it is the largest screen, and it must not miss its turn.
+    std::ranges::stable_partition(actions,
+                                  [](const std::string& action) { return action == "OnClickStageList"; });
+    for (const std::string& action : actions) {
+      // The play screen is timed below with its board; the photo hides the lobby until it is taken.
+      if (action == "OnClickLevel" || action == "OnClickPhotoShotUIBtn") continue;
+      const auto buttons = ReachableButtons();
+      const auto button = std::ranges::find(buttons, action, &ButtonInfo::action);
+      if (button == buttons.end()) {
+        fmt::print(stderr, "not reached: {} at {}\n", action, Describe());
+        continue;
+      }
+      if (const auto opening = TimeTheOpening(player, *button))
+        openings.push_back(*opening);
+      else
+        fmt::print(stderr, "opens no screen or popup: {}\n", action);
+      player.Wait(2);
+      BackToTheLobby(player);
+    }
+    // Each popup the way the game opens them, over the lobby.
+    for (const E_PopupPrefab prefab : EnumValues<E_PopupPrefab>()) {
+      const auto start = Clock::now();
+      LoadPopup(prefab);
+      const double first = TimedFrame(player);
+      openings.push_back({Description(prefab), MillisecondsSince(start), first});
+      player.Wait(1);
+      PopupManager::Instance().ClosePopup_All();
+      player.Wait(0.5);
+    }
+    // The play screen, from the lobby until its board takes a drag.
+    BackToTheLobby(player);
+    const auto buttons = ReachableButtons();
+    const auto play = std::ranges::find(buttons, "OnClickLevel", &ButtonInfo::action);
+    if (play != buttons.end()) {
+      player.Game().Down(play->point);
+      Opening opening{"OnClickLevel → the board"};
+      for (int frame = 0; frame < 600 && !probe::CurrentBoard().ready; ++frame) {
+        const double ms =
+            TimedFrame(player, frame == 0 ? std::function<void()>([&] { player.Game().Up(); }) : nullptr);
+        opening.workMs += ms;
+        opening.longestMs = std::max(opening.longestMs, ms);
+      }
+      openings.push_back(opening);
+    }
+    player.Game().Quit();
+  }
+  std::ranges::sort(openings, std::greater{}, &Opening::workMs);
+  for (const Opening& opening : openings)
+    fmt::print(stderr, "  {:7.2f} ms work, {:6.2f} ms longest frame: {}\n", opening.workMs, opening.longestMs,
+               opening.what);
+  state.counters["slowest_work_ms"] = openings.empty() ? 0 : openings.front().workMs;
+  state.counters["longest_frame_ms"] = std::ranges::max(openings, {}, &Opening::longestMs).longestMs;
+  state.counters["opened"] = static_cast<double>(openings.size());
+}
+BENCHMARK(OpenEveryScreenAndPopup)->Iterations(1)->Unit(benchmark::kSecond);
+
+void PlayStagesInOneRun(benchmark::State& state) {
+  constexpr int kFirst = 30;
+  constexpr int kLast = 300;
+  for (auto _ : state) {
+    BenchPlayer player;
+    player.StartOnStage(kFirst);
+    const double atFirst = ResidentMegabytes();
+    const double gameStart = Device().clock->RealSeconds();
+    const auto start = Clock::now();
+    while (Logic().CurStage() < kLast) player.ClearStageAndGoOn();
+    const double wallSeconds = MillisecondsSince(start) / 1000;
+    state.counters["stages"] = kLast - kFirst;
+    state.counters["rss_at_30_MB"] = atFirst;
+    state.counters["rss_at_300_MB"] = ResidentMegabytes();
+    state.counters["growth_percent"] = (ResidentMegabytes() / atFirst - 1) * 100;
+    state.counters["times_real_time"] = (Device().clock->RealSeconds() - gameStart) / wallSeconds;
+    player.Game().Quit();
+  }
+}
+BENCHMARK(PlayStagesInOneRun)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace palvoro
