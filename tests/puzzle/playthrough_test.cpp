@@ -1,7 +1,10 @@
-// Plays thousands of random stages to their end, by the same rules that the board view uses.
+// Plays thousands of random stages to their end, by the same rules that the board view uses, and some
+// hundreds through the board view itself.
 #include <set>
 
-#include "puzzle/board_samples.h"
+#include "player/shared_data_manager.h"
+#include "player/user_data_manager.h"
+#include "puzzle/board_fixture.h"
 #include "puzzle/rules/word_search.h"
 
 namespace palvoro {
@@ -71,6 +74,99 @@ TEST(Playthrough, TheBoardAlwaysHoldsTheUnfoundLettersAndAnyFormableWordLeadsToA
       shuffles = 0;
     }
     ASSERT_TRUE(IsSound(grid, data.size, {}));
+  }
+}
+
+// The same through the board that the player touches: real drags, the shuffle button, tiles that fall and
+// slide. What the screen shows is checked, once everything has come to rest.
+class BoardPlaythrough : public BoardFixture {
+ protected:
+  static int Knob(const char* name, int shortForm) {
+    const char* value = std::getenv(name);
+    return value ? std::stoi(value) : shortForm;
+  }
+
+  // The tiles that can be seen, by the cell they stand in on screen.
+  static testing::AssertionResult ShowsExactly(const std::vector<std::string>& unfound) {
+    const BoardSize size = Logic().boardSize;
+    std::vector<BoardChar> shown;
+    for (const auto& tile : Logic().SlotList) {
+      if (!tile->IsUsable()) continue;
+      const Vec2 cell = (tile->GetNode().position - size.Position({0, 0})) / BlockSize;
+      const BoardPosition at{static_cast<int>(std::lround(cell.x)), static_cast<int>(std::lround(cell.y))};
+      if (at != tile->Cell()) return testing::AssertionFailure() << "a tile shown away from its cell";
+      shown.push_back({at, tile->word()});
+    }
+    return IsSound(LetterGrid(shown), size, unfound);
+  }
+
+  void DragAnyFormableWord(Random& random) {
+    std::vector<BoardChar> tiles;
+    for (const auto& tile : Logic().SlotList)
+      if (tile->IsUsable()) tiles.push_back({tile->Cell(), tile->word()});
+    const auto formable = FindSelectableWords(LetterGrid(tiles), Logic().UnfoundAnswers());
+    ASSERT_FALSE(formable.empty()) << "a board at rest with nothing to form";
+    const SelectableWord& word = formable[random.Range(0, static_cast<int>(formable.size()))];
+    const palvoro::Run cells = word.Cells();
+    Press(word.isReversed ? cells.Last() : cells.first);
+    MoveTo(word.isReversed ? cells.first : cells.Last());
+    Release();
+    ASSERT_TRUE(Player().IsHaveCorrectAnswer(kStage, word.word)) << "a formable word that did not count";
+  }
+
+  // Free shuffles come one a frame until a word can be formed.
+  void WaitForRest() {
+    Wait(0.3);
+    for (int frame = 0; Logic().shufflePlaying && frame < kMaxShufflesInARow; ++frame) RunFrames();
+    ASSERT_FALSE(Logic().shufflePlaying) << "a shuffle that does not end";
+  }
+};
+
+TEST_F(BoardPlaythrough, ShowsTheUnfoundLettersWithoutGapsAndEveryStageEndsInAClear) {
+  const int stages = Knob("PALVORO_SOAK_BOARD_STAGES", 150);
+  const int firstSeed = Knob("PALVORO_SOAK_SEED", 1);
+  StageRow row = *Logic().CurrentStageInfoData;
+  Logic().CurrentStageInfoData = &row;
+  Give(E_ItemType::Shuffle, 1'000'000);
+
+  for (int seed = firstSeed; seed < firstSeed + stages; ++seed) {
+    Random random(seed);
+    const BoardRequest request = RandomRequest(random);
+    const bool korean = ToLetters(request.words.front())[0] >= U'가';
+    std::vector<std::string> answers = request.words;
+    // Two letters are judged only in Korean.
+    if (!korean) std::erase_if(answers, [](const std::string& word) { return word.size() < 3; });
+    if (answers.empty()) continue;
+    SCOPED_TRACE(fmt::format("seed {}: {}", seed, Join(answers, " ")));
+
+    SharedDataManager::Instance().SetPuzzleLanguage(korean ? E_PuzzleLanguage::Korean
+                                                           : E_PuzzleLanguage::English);
+    Player().FollowPuzzleLanguage();
+    Player().SetLastStage(request.allowVertical ? kStage : kStage / 3);
+    Player().ClearCorrectAnswer();
+    Logic().SetStage(kStage);
+    row.hard_index = request.isAnnoying ? 1 : 0;
+    row.tile_forward_rate = request.tile_forward_rate;
+    Logic().ResetGameClear();
+    Play(answers, {});
+    ASSERT_NO_FATAL_FAILURE(WaitForRest());
+
+    for (int words = 0; !Logic().UnfoundAnswers().empty(); ++words) {
+      ASSERT_TRUE(ShowsExactly(Logic().UnfoundAnswers()));
+      ASSERT_LE(words, std::ssize(answers));
+      if (random.Range(0, 6) == 0) {
+        Hint(E_HintState::Shuffle);
+        ASSERT_NO_FATAL_FAILURE(WaitForRest());
+        ASSERT_TRUE(ShowsExactly(Logic().UnfoundAnswers()));
+      }
+      ASSERT_NO_FATAL_FAILURE(DragAnyFormableWord(random));
+      ASSERT_NO_FATAL_FAILURE(WaitForRest());
+    }
+    ASSERT_TRUE(ShowsExactly({}));
+    Logic().SlotAllOpened();
+    ASSERT_TRUE(Logic().GameClear());
+    // The result screen is not part of this test.
+    Logic().StopRoutine("OpenResultPref");
   }
 }
 

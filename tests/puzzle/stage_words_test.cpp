@@ -42,9 +42,13 @@ TEST(StageFile, AMalformedFileNamesItsLineAndGivesNoWords) {
       {kHeader + "\n1,0,1e20,CAT,cat", "9.csv, line 2: \"oder_idx\" is not a number"},
       {kHeader + "\n1,0,1,,cat", "9.csv, line 2: \"Word\" is empty"},
       {"Stage,Bonus,oder_idx, Word,Dictionary\n1,0,1,CAT,cat", "9.csv, line 2: \"Word\" is missing"},
+      {kHeader + "\n1,0,1,C\tT,cat", "9.csv, line 2: \"Word\" holds a character that is not a letter"},
+      {kHeader + "\n1,0,1,CA\xC3,cat", "9.csv, line 2: \"Word\" holds a character that is not a letter"},
+      // An answer too short to be dragged, unlike a bonus word.
+      {kHeader + "\n1,1,1,OX,ox\n1,0,1,OX,ox", "9.csv, line 3: \"Word\" is too short"},
       {"", ""}};
   for (const auto& [text, error] : cases) {
-    const StageFile file = ParseStageFile("9.csv", text);
+    const StageFile file = ParseStageFile("9.csv", text, ShortestAnswer(E_PuzzleLanguage::French));
     EXPECT_EQ(file.error, error);
     EXPECT_THAT(file.rows, IsEmpty());
   }

@@ -4,14 +4,13 @@
 #include "platform/log.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
+#include "puzzle/stage/stage_file.h"
 
 namespace palvoro {
 namespace {
 
 // Between the tiles that light up after a bonus word.
 constexpr float kBonusHintStep = 0.2f;
-
-size_t ShortestWord() { return PuzzleLanguage() == E_PuzzleLanguage::Korean ? 2 : 3; }
 
 bool IsBeginnerUpTo(Constraints lastStage) {
   return !Logic().DailyPuzzle() && !Logic().StoryMode &&
@@ -122,7 +121,7 @@ void GridHandler::SpellSelection() const {
 
 void GridHandler::DragEnd() {
   if (drag.Selection().empty()) LogWarning("[GridHandler] 아무것도 선택되지 않았습니다.");
-  if (drag.Selection().size() >= ShortestWord()) {
+  if (std::ssize(drag.Selection()) >= ShortestAnswer(PuzzleLanguage())) {
     Logic().SelectedSlotPrefList = drag.Selection();
     switch (Logic().CheckAnswer()) {
       case Verdict::NewAnswer: RepositionSlots(drag.Cells()); break;

@@ -17,7 +17,10 @@ struct StageFile {
   std::string error;        // names the file and the line
 };
 
-StageFile ParseStageFile(std::string_view name, std::string_view text);
+// The fewest letters that a drag must join to be judged. A Korean letter is a whole syllable.
+int ShortestAnswer(E_PuzzleLanguage language);
+// An answer shorter than `shortestAnswer` could never be found, so it makes the file malformed.
+StageFile ParseStageFile(std::string_view name, std::string_view text, int shortestAnswer = 1);
 // A missing file has no rows; a malformed one has none either, and is logged.
 std::vector<Stage> ReadStageFile(StageSet set, E_PuzzleLanguage language, int number);
 
