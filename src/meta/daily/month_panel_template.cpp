@@ -17,9 +17,10 @@ KXCalenderRewardSlot& BuildMilestone(Node& bar) {
   auto& slot = pin.Add<KXCalenderRewardSlot>();
   slot.rewardClearColor = kit::kGo.top;
   slot.rewardDefaultColor = kit::kTrack;
-  slot.rewardBG = kit::Image(pin, "circle", {0, 48}, {60, 60});
-  kit::Image(*slot.rewardBG, "circle", {}, {49, 49});
-  slot.rewardObject = kit::Image(*slot.rewardBG, "", {}, {42, 42});
+  // Small enough that the two nearest milestones of a month stand apart.
+  slot.rewardBG = kit::Image(pin, "circle", {0, 48}, {54, 54});
+  kit::Image(*slot.rewardBG, "circle", {}, {44, 44});
+  slot.rewardObject = kit::Image(*slot.rewardBG, "", {}, {38, 38});
   slot.amountLb = kit::FreeText(pin, {}, kit::kSmall.OnScenery());
   return slot;
 }
@@ -41,6 +42,8 @@ void BuildCallendarItems(Node& root) {
   const kit::Tag title = kit::Ribbon(root, {0, plan.cardHeight / 2 - 3}, 400, "", kit::kCream);
   title.node.SetScale(plan.titleScale);
   panel.monthTitleLb = title.label;
+  // Lettered as the English month pictures are.
+  kit::SetLettering(title.label, kit::Lettering{46, FontWeight::Black, kit::kGo.body, kit::kGo.lip});
   panel.monthTitleSprite = kit::Image(title.node, "", {0, 7}, {180, 79});
   BuildWinBar(panel, root, plan.barY);
 
