@@ -3,6 +3,7 @@
 
 #include "content/content_fixture.h"
 #include "core/data/njson.h"
+#include "core/tables/caption_table.h"
 #include "core/tables/daily_puzzle_tables.h"
 #include "core/tables/guidance_tables.h"
 #include "core/tables/progress_tables.h"
@@ -115,10 +116,17 @@ TEST_F(ContentTest, NumberedRowsHaveNoGaps) {
   ForEachRow<GuideRow>("DT_KX_Guide", "guide", countsFromOne);
   ForEachRow<DailyBandRow>("DT_KX_DailyPuzzle", "dailypuzzle", countsFromOne);
   ForEachRow<RewardDayRow>("DT_KX_Dailyreward", "dailyreward_set", countsFromOne);
-  ForEachRow<LevelRow>("DT_KX_Level", "level", [](const LevelRow& row, int number) {
+  std::set<std::string> tiers;
+  ForEachRow<LevelRow>("DT_KX_Level", "level", [&](const LevelRow& row, int number) {
     EXPECT_EQ(row.level, number);
     EXPECT_GT(row.need_point, 0);
+    tiers.insert(row.tier_name);
   });
+  EXPECT_GE(tiers.size(), 3u) << "DT_KX_Level.level has too few tiers";
+  // The guide picks its tips by ratio, and must have two to choose between.
+  const auto guide = Read<GuideRow>("DT_KX_Guide", "guide");
+  EXPECT_GE(std::ranges::count_if(guide.All(), [](auto* tip) { return tip->ratio > 0; }), 2) << "DT_KX_Guide";
+  EXPECT_GE(std::ssize(Read<ThemeRow>("DT_KX_Themes", "reward").All()), 8) << "DT_KX_Themes.reward";
   int earlier = -1;
   ForEachRow<ThemeRow>("DT_KX_Themes", "reward", [&](const ThemeRow& row, int number) {
     EXPECT_EQ(row.idx, number - 1);
@@ -138,6 +146,9 @@ TEST_F(ContentTest, QuestsAreLaddersAndThereIsAlwaysAnotherDailyOne) {
     EXPECT_TRUE(steps.contains(type)) << "DT_KX_Quest.Achievement has no group " << type;
 
   const auto daily = Read<DailyQuestRow>("DT_KX_Quest", "dailyquest");
+  std::set<int> dailyTypes;
+  for (const DailyQuestRow* quest : daily.All()) dailyTypes.insert(quest->quest_type);
+  EXPECT_EQ(dailyTypes, std::set<int>({1, 2, 3, 4})) << "DT_KX_Quest.dailyquest";
   for (int stage = 1; stage <= DT_KX_StageList::GetStageTableLastStageID(); ++stage) {
     const auto eligible = [&](auto* quest) { return quest->min_stage <= stage && stage <= quest->max_stage; };
     EXPECT_GE(std::ranges::count_if(daily.All(), eligible), 2) << "DT_KX_Quest.dailyquest at stage " << stage;
@@ -189,8 +200,10 @@ TEST_F(ContentTest, TheBuiltInRemoteSettingsAgreeWithTheTable) {
 
 TEST_F(ContentTest, EveryProductIsDistinctAndGrantsSomething) {
   std::set<std::string> names;
+  int forAdvertisement = 0, withSkins = 0;
   ForEachRow<ProductRow>("DT_KX_Shop", "shopiapitem", [&](const ProductRow& row) {
     names.insert(row.name_cap);
+    forAdvertisement += row.tap_group == 3 && std::ranges::count(Split(row.product_id, '_'), "ad");
     EXPECT_THAT(row.tap_group, AnyOf(1, 2, 3));
     EXPECT_EQ(DT_KX_Shop::GetShopIapDataByProductID(row.market_product_id),
               DT_KX_Shop::GetShopIapDataByIDX(row.idx));
@@ -207,8 +220,11 @@ TEST_F(ContentTest, EveryProductIsDistinctAndGrantsSomething) {
       EXPECT_EQ(DT_KX_Skin::GetSkinDataByShopID(item->itm_v2) != nullptr,
                 Is(item->itm_type, E_ItemType::Skin));
     }
+    withSkins += std::ranges::any_of(items, [](auto* item) { return Is(item->itm_type, E_ItemType::Skin); });
   });
   EXPECT_THAT(names, Contains("caption_removeads"));
+  EXPECT_EQ(forAdvertisement, 1) << "the coins that an advertisement pays for";
+  EXPECT_GE(withSkins, 1) << "an outfit bundle";
 }
 
 TEST_F(ContentTest, TutorialsComeInAnOrderThatWorks) {
@@ -228,6 +244,11 @@ TEST_F(ContentTest, TutorialsComeInAnOrderThatWorks) {
   for (const char* step : {"camera_lobby", "quest_lobby", "photostory_lobby", "theme_lobby", "skin_lobby"})
     EXPECT_EQ(StageOfTutorial(step), ++stop) << step;
   EXPECT_GT(StageOfTutorial("skin_skill_lobby"), stop + 1);
+  for (const char* step : {"training_lobby", "ranking_lobby", "pet_skill_lobby"})
+    EXPECT_EQ(StageOfTutorial(step), 0) << step;
+  EXPECT_EQ(DT_KX_Tutorial::GetTutorialTableData_AboutType("shuffle_stage")[0]->idx,
+            Read<TutorialRow>("DT_KX_Tutorial", "tutorial").All()[0]->idx)
+      << "the shuffle comes first";
 
   // One points at a hidden button; the other shows nothing and holds up every later step.
   for (const char* step : {"story_stage", "storyshare_lobby"})
@@ -239,7 +260,34 @@ TEST_F(ContentTest, TutorialsComeInAnOrderThatWorks) {
   });
 }
 
+// A player who never buys or watches anything earns, from stamps, group rewards and photos alone, enough for
+// a hint about every third stage.
+TEST_F(ContentTest, AHintAboutEveryThirdStageIsFree) {
+  constexpr int kDearestHint = 100;  // a light, as the game manager's template prices it
+  for (const std::string puzzle : kPuzzles) {
+    int gold = 0, hints = 0, stages = 0;
+    const auto earn = [&](E_ItemType type, int value) {
+      if (type == E_ItemType::Gold) gold += value;
+      if (type == E_ItemType::Light || type == E_ItemType::Magnifying) hints += value;
+    };
+    const auto stageRows = Read<StageRow>("DT_KX_StageList", "stageinfo_" + puzzle);
+    const auto groupRows = Read<GroupRow>("DT_KX_StageList", "group_" + puzzle);
+    const auto photoRows = Read<PhotoRow>("DT_KX_Photostory", "reward");
+    for (const StageRow* stage : stageRows.All()) {
+      earn(stage->rwd_type, stage->rwd_value);
+      ++stages;
+    }
+    for (const GroupRow* group : groupRows.All())
+      earn(static_cast<E_ItemType>(group->rwd_type), group->rwd_value);
+    for (const PhotoRow* photo : photoRows.All()) gold += photo->reward_coin;
+    EXPECT_GE(3 * (hints + gold / kDearestHint), stages)
+        << puzzle << ": " << gold << " gold, " << hints << " hints";
+  }
+}
+
 TEST_F(ContentTest, TheRowsThatTheCodeAsksForByNameExist) {
+  EXPECT_NE(Caption("Is ServerError"), "");
+  EXPECT_THAT(Read<CaptionRow>("DT_KX_CaptionKR", "caption_list").All(), Not(IsEmpty()));
   EXPECT_NE(DT_KX_Tutorial::GetTutorialTableContentLockData("daily_btn"), nullptr);
   EXPECT_THAT(DT_KX_Achievement::GetAchievementTableDataList("high_score"), SizeIs(1));
   for (const char* type : {"stage_clear", "dailypuzzle_clear"})
