@@ -43,6 +43,22 @@ class WordsTest(unittest.TestCase):
         self.assertEqual(faults(29), ["stages.txt:99: 'cat' was an answer only 30 stages ago"])
         self.assertEqual(faults(30), [])
 
+    def test_the_journey_climbs_gently(self):
+        def group(sizes, line):
+            return sources.Section(f"stages.txt:{line}", "Place", [stage(" ".join(f"w{n}" for n in range(size)))
+                                                                   for size in sizes])
+
+        def faults(*groups):
+            language = sources.Language("en", list(groups), [], [], {})
+            return list(checks.check_rise(language))
+
+        self.assertEqual(faults(group([3, 4], 1), group([4, 5], 20)), [])
+        self.assertRegex(faults(group([4, 4], 1))[0], "^stages.txt:1: the first stage should have 3")
+        self.assertEqual(faults(group([3, 7], 1), group([3, 4], 20)),
+                         ["stages.txt:20: 3.5 answers a stage, after 5.0 in the destination before"])
+        long_words = sources.Section("stages.txt:1", "Place", [stage("cat elephant mountain")])
+        self.assertRegex(faults(long_words)[0], "too many answers of 8 letters")
+
     def test_a_malformed_line_is_named(self):
         with self.assertRaisesRegex(BakeError, "^stages.txt:3: expected"):
             sources.parse_stage(sources.Line("stages.txt:3", "cat dog fish"))

@@ -15,6 +15,10 @@ LEAST_DAILY_WORDS = 1_000
 LEAST_LAYOUTS = 10
 DAILY_CHOICE = 5  # words to draw from, for each one that a layout asks for
 PROLOGUE_WORDS = ("luma", "vesk")
+FIRST_STAGE_ANSWERS = 3
+LEAST_LAST_ANSWERS = 9  # in the last stage of the journey
+EASING = 0.5  # answers by which a destination may ask fewer, on average, than the one before
+LONGEST_SHARE = 0.1  # of the answers that have the most letters allowed
 
 
 def check_board(stage):
@@ -39,6 +43,25 @@ def check_sequence(stages):
             if number <= STAGES_WITH_DRAG_HINT and word == word[::-1]:
                 yield f"{stage.where}: '{word}' reads the same both ways"
         last_seen.update(dict.fromkeys(stage.answers, number))
+
+
+def check_rise(language):
+    """The journey starts with three short words and climbs gently to nine or ten."""
+    stages = language.stages
+    if not stages:
+        return
+    if len(stages[0].answers) != FIRST_STAGE_ANSWERS:
+        yield f"{stages[0].where}: the first stage should have {FIRST_STAGE_ANSWERS} answers"
+    if len(language.groups) == DESTINATIONS and len(stages[-1].answers) < LEAST_LAST_ANSWERS:
+        yield f"{stages[-1].where}: the last stage should have {LEAST_LAST_ANSWERS} answers or more"
+    averages = [sum(len(stage.answers) for stage in group.items) / len(group.items) for group in language.groups]
+    for group, before, after in zip(language.groups[1:], averages, averages[1:]):
+        if after < before - EASING:
+            yield f"{group.where}: {after:.1f} answers a stage, after {before:.1f} in the destination before"
+    answers = [word for stage in stages for word in stage.answers]
+    longest = ANSWER_LENGTHS[language.code][-1]
+    if sum(len(word) == longest for word in answers) > LONGEST_SHARE * len(answers):
+        yield f"assets/words/{language.code}/stages.txt: too many answers of {longest} letters"
 
 
 def check_word(where, word, code, lexicon, glossary):
@@ -106,6 +129,7 @@ def find_faults(languages, lexicons, layouts, glossary):
         yield from check_translation(language, languages["en"])
         yield from check_layouts(language, layouts)
         yield from check_sequence(language.stages)
+        yield from check_rise(language)
         for stage in language.stages + language.story:
             yield from check_board(stage)
         for word, where in language.answers.items():
