@@ -100,8 +100,29 @@ TEST_F(ContentTest, TheOtherTablesCaptionsAndPicturesExist) {
 }
 
 TEST_F(ContentTest, EverySkinCanBeShown) {
+  std::set<std::string> sounds;
+  for (const SoundRow* row : DT_KX_Sound::GetAllSoundData()) sounds.insert(row->soundIdx);
+  const std::vector<std::string> moods = {"idle", "bad", "good1", "good2", "good3", "wink"};
+  const std::vector<std::string> petMoods = {"idle1", "idle2", "idle3", "alarm"};
   for (const std::string wearer : {"devoz", "zuzuvu", "pet"}) {
     const auto skeleton = SkeletonData::Load(wearer);
+    ASSERT_TRUE(skeleton) << wearer;
+    int soundEvents = 0;
+    for (const auto& mood : wearer == "pet" ? petMoods : moods) {
+      const auto animation = skeleton->animations.find(mood);
+      if (animation == skeleton->animations.end()) {
+        ADD_FAILURE() << "skeletons/" << wearer << ".json has no animation " << mood;
+        continue;
+      }
+      // The sound is named by what follows "sound_".
+      for (const auto& event : animation->second.events)
+        if (event.value.starts_with("sound_")) {
+          ++soundEvents;
+          EXPECT_TRUE(sounds.contains(event.value.substr(6)))
+              << wearer << ", " << mood << ": " << event.value;
+        }
+    }
+    EXPECT_GT(soundEvents, 0) << wearer << " makes no sound";
     ForEachRow<SkinRow>("DT_KX_Skin", wearer, [&](const auto& row) {
       EXPECT_TRUE(skeleton->skins.contains(row.skin_name)) << "no skin " << row.skin_name;
       ExpectCaptions({row.caption_id});
