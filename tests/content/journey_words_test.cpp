@@ -18,7 +18,7 @@ using testing::Contains;
 using testing::SizeIs;
 
 constexpr int kDestinations = 30;
-constexpr int kStagesPerGroup = 10;
+constexpr int kStagesPerDestination = 10;
 constexpr int kChapters = 10;
 constexpr int kLeastChapterStages = 6;
 constexpr int kLeastLayouts = 10;
@@ -84,7 +84,7 @@ TEST_F(JourneyWords, EveryStageOfTheJourneyIsWholeAndItsWordsAreKnown) {
   for (const Puzzle& puzzle : kLanguages) {
     Play(puzzle);
     const int last = DT_KX_StageList::GetStageTableLastStageID();
-    EXPECT_EQ(last, kDestinations * kStagesPerGroup) << "DT_KX_StageList.values, " << puzzle.suffix;
+    EXPECT_EQ(last, kDestinations * kStagesPerDestination) << "DT_KX_StageList.values, " << puzzle.suffix;
     EXPECT_THAT(Read<GroupRow>("DT_KX_StageList", "group_" + puzzle.suffix).All(), SizeIs(kDestinations));
 
     std::map<std::string, std::set<int>> spread;

@@ -14,14 +14,14 @@
 namespace palvoro {
 namespace {
 
-constexpr int kSkierOffer = 101, kAdRemoval = 109;
+constexpr int kLookedAtOffer = 101, kLookedAtAdRemoval = 109;
 
-struct Screen {
+struct LookedAtScreen {
   const char* locale;
   int width, height;
 };
 
-class MetaLooks : public StageScenario, public testing::WithParamInterface<Screen> {
+class MetaLooks : public StageScenario, public testing::WithParamInterface<LookedAtScreen> {
  protected:
   void Look(const std::string& name) {
     SCOPED_TRACE(name);
@@ -94,14 +94,14 @@ TEST_P(MetaLooks, NoTextOverflows) {
   CloseAndWait();
 
   Player().SetLastStage(20);  // the offer is made on early stages only
-  Player().SetLimitedItemTime(kSkierOffer, 3600);
+  Player().SetLimitedItemTime(kLookedAtOffer, 3600);
   Node* lobby = palvoro::Game().GetCurrentGameObject(E_CurrentUI::Lobby);
   LoadItem<QFShopSlotPref>(Description(E_PopupPrefab::QF_4026_0_Popup_ShopSpecial), *lobby)
-      ->EnterInit(kSkierOffer);
+      ->EnterInit(kLookedAtOffer);
   Look("special_offer");
   CloseAndWait();
   LoadPopup(E_PopupPrefab::QF_4014_0_Popup_Subscribe);
-  SendGameEvent(GameEventType::EnterInit, kAdRemoval);
+  SendGameEvent(GameEventType::EnterInit, kLookedAtAdRemoval);
   Look("ad_removal");
   CloseAndWait();
 
@@ -124,15 +124,15 @@ TEST_P(MetaLooks, NoTextOverflows) {
   CloseAndWait();
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, MetaLooks,
-                         testing::Values(Screen{"en_US", 720, 1280}, Screen{"de_DE", 960, 1280},
-                                         Screen{"th_TH", 720, 1560}, Screen{"ko_KR", 720, 1280},
-                                         Screen{"ru_RU", 960, 1280}, Screen{"de_DE", 720, 1560},
-                                         Screen{"th_TH", 960, 1280}),
-                         [](const auto& test) {
-                           return fmt::format("{}_{}x{}", test.param.locale, test.param.width,
-                                              test.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Readers, MetaLooks,
+    testing::Values(LookedAtScreen{"en_US", 720, 1280}, LookedAtScreen{"de_DE", 960, 1280},
+                    LookedAtScreen{"th_TH", 720, 1560}, LookedAtScreen{"ko_KR", 720, 1280},
+                    LookedAtScreen{"ru_RU", 960, 1280}, LookedAtScreen{"de_DE", 720, 1560},
+                    LookedAtScreen{"th_TH", 960, 1280}),
+    [](const auto& test) {
+      return fmt::format("{}_{}x{}", test.param.locale, test.param.width, test.param.height);
+    });
 
 }  // namespace
 }  // namespace palvoro
