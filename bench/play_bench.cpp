@@ -120,9 +120,16 @@ struct Opening {
 
 std::string Describe() { return probe::ScreenName() + " " + Join(probe::Popups(), ","); }
 
+// The driver draws only when asked, but the real game draws every frame that changes, so what shows is drawn
+// for a while first: its pictures and texts are then ready, as they would be for a player.
+void DrawForAWhile(BenchPlayer& player) {
+  for (int frame = 0; frame < 20; ++frame) TimedFrame(player);
+}
+
 // Taps the button and runs frames until the screen or the popups change.
 std::optional<Opening> TimeTheOpening(BenchPlayer& player, const ButtonInfo& button) {
   constexpr int kMostFrames = 600;
+  DrawForAWhile(player);
   const std::string before = Describe();
   player.Game().Down(button.point);
   Opening opening{button.action};
@@ -183,6 +190,7 @@ void OpenEveryScreenAndPopup(benchmark::State& state) {
     }
     // Each popup the way the game opens them, over the lobby.
     for (const E_PopupPrefab prefab : EnumValues<E_PopupPrefab>()) {
+      DrawForAWhile(player);
       const auto start = Clock::now();
       LoadPopup(prefab);
       const double first = TimedFrame(player);
@@ -196,6 +204,7 @@ void OpenEveryScreenAndPopup(benchmark::State& state) {
     const auto buttons = ReachableButtons();
     const auto play = std::ranges::find(buttons, "OnClickLevel", &ButtonInfo::action);
     if (play != buttons.end()) {
+      DrawForAWhile(player);
       player.Game().Down(play->point);
       Opening opening{"OnClickLevel → the board"};
       for (int frame = 0; frame < 600 && !probe::CurrentBoard().ready; ++frame) {
@@ -217,6 +226,29 @@ void OpenEveryScreenAndPopup(benchmark::State& state) {
   state.counters["opened"] = static_cast<double>(openings.size());
 }
 BENCHMARK(OpenEveryScreenAndPopup)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The largest screen on its own, opened again and again from the lobby of a player who is at stage 300.
+void OpenTheStageMap(benchmark::State& state) {
+  BenchPlayer player;
+  player.StartInLobby(300);
+  BackToTheLobby(player);
+  std::vector<double> work;
+  for (auto _ : state) {
+    const auto buttons = ReachableButtons();
+    const auto map = std::ranges::find(buttons, "OnClickStageList", &ButtonInfo::action);
+    if (map == buttons.end()) {
+      state.SkipWithError("the lobby has no way to the stage map");
+      break;
+    }
+    if (const auto opening = TimeTheOpening(player, *map)) work.push_back(opening->workMs);
+    player.Wait(2);
+    BackToTheLobby(player);
+  }
+  state.counters["median_ms"] = Percentile(work, 50);
+  state.counters["max_ms"] = Percentile(work, 100);
+  player.Game().Quit();
+}
+BENCHMARK(OpenTheStageMap)->Iterations(10)->Unit(benchmark::kSecond);
 
 void PlayStagesInOneRun(benchmark::State& state) {
   constexpr int kFirst = 30;

@@ -26,7 +26,8 @@ void KXPhotoSlotPref::Setup(bool locked, const PhotoRow& row) {
   isBlock = locked;
   tableData = &row;
   HideCoinAlarm();
-  photoTexture->SetPicture(row.img_name);
+  // The album shows several at once, so it takes the small copy that opens in a fraction of the time.
+  photoTexture->SetPicture(row.img_name + "_small");
   photoBlock->SetActive(locked);
   blockLb->SetActive(locked);
   textLb->SetEnabled(!locked);
