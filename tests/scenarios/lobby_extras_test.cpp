@@ -4,6 +4,7 @@
 #include "core/tables/guidance_tables.h"
 #include "core/tables/skin_table.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "lobby/offers/spot_up.h"
 #include "lobby/tips/tooltip_maker.h"
 #include "player/user_data_manager.h"

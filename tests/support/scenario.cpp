@@ -1,7 +1,7 @@
 #include "support/scenario.h"
 
 #include <fmt/core.h>
-#include <gmock/gmock.h>
+#include "support/test_framework.h"
 
 #include "core/tables/guidance_tables.h"
 #include "engine/base/strings.h"
