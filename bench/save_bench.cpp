@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "core/tables/table_manager.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "platform/null/null_device.h"
@@ -39,6 +40,7 @@ void SaveThreeFinishedLanguages(benchmark::State& state) {
     platform::Device device = platform::MakeNullDevice(platform::Paths::Inside(folder), {720, 1280});
     device.preferences = platform::OpenSqlitePreferences(folder / "preferences.db");
     Engine engine(device, 1);
+    TableManager::LoadAll();
 
     TotalUserData container;
     for (const auto language :
