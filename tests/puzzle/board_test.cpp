@@ -133,6 +133,40 @@ TEST_F(Board, ADailyPuzzleKeepsItsWordsAndResumesWithTheUnfoundOnes) {
   EXPECT_TRUE(Logic().answerSlotGrids.at(found)->openGrid);
 }
 
+TEST_F(Board, OnlyAFreshOrWholeReplayOfAHardStageMayBeScrambled) {
+  const struct {
+    int stage;
+    size_t found;  // answers from the first
+    bool bonusRow;
+    bool mayScramble;
+  } cases[] = {{kStage + 1, 0, false, false},
+               {kStage, 0, true, true},
+               {kStage, 1, false, false},
+               {kStage, 99, true, false},  // a replay counts the bonus row against the answers
+               {kStage, 99, false, true}};
+  for (const auto& each : cases) {
+    int scrambled = 0;
+    for (int play = 0; play < 16; ++play) {
+      Logic().SetStage(each.stage);
+      std::vector<Stage>& rows = Logic().CurrentStageWordList;
+      std::erase_if(rows, [](const Stage& row) { return row.Bonus != 0; });
+      for (size_t i = 0; i < std::min(each.found, rows.size()); ++i)
+        Player().AddCorrectAnswer(each.stage, rows[i].Word);
+      if (each.bonusRow) {
+        Stage& bonus = rows.emplace_back();
+        bonus.CurStage = each.stage;
+        bonus.Bonus = 1;
+        bonus.Word = "OWL";
+      }
+      testing::internal::CaptureStderr();
+      Play();
+      scrambled += testing::internal::GetCapturedStderr().find("열받는 스테이지") != std::string::npos;
+      Player().ClearCorrectAnswer();
+    }
+    EXPECT_EQ(scrambled > 0, each.mayScramble) << each.stage << " " << each.found << " " << each.bonusRow;
+  }
+}
+
 TEST_F(Board, ShufflesItselfForFreeUntilAWordCanBeFormed) {
   Give(E_ItemType::Shuffle, 1);
   Play({"CAT", "HORSE"}, {"HROS", "ACTE"});

@@ -30,9 +30,11 @@ Node& TakeFromPool(const char* pool, Node& parent, Vec2 position) {
 void LogicManager::DrawGameMap(const std::vector<Stage>& inStageList, QFStartingPoint& inStartPoint) {
   Tile_Forward_rate = !m_dailyPuzzle && CurrentStageInfoData ? CurrentStageInfoData->tile_forward_rate : -1;
 
+  // Taken first, since a replay of a finished board forgets its answers.
+  const bool isFresh = !m_dailyPuzzle && std::ranges::none_of(inStageList, [this](const Stage& row) {
+    return row.Bonus == 0 && Player().IsHaveCorrectAnswer(CurStage(), row.Word);
+  });
   std::vector<std::string> words = GetWordList(inStageList, CurStage());
-  const auto answers = std::ranges::count(inStageList, 0, &Stage::Bonus);
-  const bool isFresh = !m_dailyPuzzle && std::ssize(words) == answers;
   const bool isAnnoying = IsAnoyyingStage(isFresh ? CurrentStageWordList.size() : words.size());
   if (Generate(std::move(words), std::nullopt, isAnnoying).BoardList.empty())
     LogError("[LogicManager]curBoardData == null Initializing Board");
