@@ -110,6 +110,26 @@ TEST(Finishing, TheAnnoyingWordGrowsABoardThatHasNoSpotForIt) {
   EXPECT_THAT(Draw(board), ElementsAre("X.....", "O.....", "X.....", "A.....", "A.....", "A....."));
 }
 
+TEST(Finishing, TheAnnoyingBoardSwapsItsTilesInPairsAndKeepsTheWordOffTheLastColumn) {
+  for (int seed = 0; seed < kSeeds; ++seed) {
+    Random random(seed);
+    // Nine tiles: four pairs change places and one tile stays, under the word laid upright on top.
+    DraftBoard square = DraftOf({"...", "...", "...", "GHI", "DEF", "ABC"});
+    MakeAnnoyingBoard(square, U"XYZ", 3, random);
+    const Drawing drawn = Draw(square);
+    const std::string tiles = drawn[3] + drawn[4] + drawn[5];
+    const std::string before = "GHIDEFABC";
+    int stayed = 0;
+    for (size_t i = 0; i < tiles.size(); ++i) stayed += tiles[i] == before[i];
+    EXPECT_EQ(stayed, 1);
+
+    // Too low for it upright: it lies on row 1, from column 0 or 1 of five.
+    DraftBoard row = DraftOf({".....", ".....", "ABCDE"});
+    MakeAnnoyingBoard(row, U"XXX", 1, random);
+    EXPECT_THAT(Draw(row)[1], testing::AnyOf("XXX..", ".XXX."));
+  }
+}
+
 TEST(BoardGenerator, TheQuotaSaysHowManyWordsReadBackwards) {
   for (int seed = 0; seed < kSeeds; ++seed) {
     for (const int quota : {0, 1, 2}) {
