@@ -111,7 +111,8 @@ class BoardPlaythrough : public BoardFixture {
     Press(word.isReversed ? cells.Last() : cells.first);
     MoveTo(word.isReversed ? cells.first : cells.Last());
     Release();
-    ASSERT_TRUE(Player().IsHaveCorrectAnswer(kStage, word.word)) << "a formable word that did not count";
+    ASSERT_TRUE(Player().IsHaveCorrectAnswer(Logic().CurStage(), word.word))
+        << "a formable word that did not count";
   }
 
   // Free shuffles come one a frame until a word can be formed.
@@ -125,9 +126,9 @@ class BoardPlaythrough : public BoardFixture {
 TEST_F(BoardPlaythrough, ShowsTheUnfoundLettersWithoutGapsAndEveryStageEndsInAClear) {
   const int stages = Knob("PALVORO_SOAK_BOARD_STAGES", 150);
   const int firstSeed = Knob("PALVORO_SOAK_SEED", 1);
-  StageRow row = *Logic().CurrentStageInfoData;
-  Logic().CurrentStageInfoData = &row;
+  StageRow row;
   Give(E_ItemType::Shuffle, 1'000'000);
+  int cleared = 0;
 
   for (int seed = firstSeed; seed < firstSeed + stages; ++seed) {
     Random random(seed);
@@ -144,9 +145,11 @@ TEST_F(BoardPlaythrough, ShowsTheUnfoundLettersWithoutGapsAndEveryStageEndsInACl
     Player().FollowPuzzleLanguage();
     Player().SetLastStage(request.allowVertical ? kStage : kStage / 3);
     Player().ClearCorrectAnswer();
-    Logic().SetStage(kStage);
-    row.hard_index = request.isAnnoying ? 1 : 0;
+    // The first is a hard stage, whose board may be scrambled, and the second is not.
+    Logic().SetStage(request.isAnnoying ? kStage : kStage + 1);
+    row = *Logic().CurrentStageInfoData;
     row.tile_forward_rate = request.tile_forward_rate;
+    Logic().CurrentStageInfoData = &row;
     Logic().ResetGameClear();
     Play(answers, {});
     ASSERT_NO_FATAL_FAILURE(WaitForRest());
@@ -167,7 +170,9 @@ TEST_F(BoardPlaythrough, ShowsTheUnfoundLettersWithoutGapsAndEveryStageEndsInACl
     ASSERT_TRUE(Logic().GameClear());
     // The result screen is not part of this test.
     Logic().StopRoutine("OpenResultPref");
+    ++cleared;
   }
+  fmt::print("Cleared {} stages on the board\n", cleared);
 }
 
 }  // namespace

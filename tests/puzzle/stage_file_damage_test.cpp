@@ -161,6 +161,8 @@ TEST_F(StageFileDamage, NeitherCrashesNorHangsAndWhatCanBeReadCanBePlayed) {
     Logic().StopRoutine("OpenResultPref");
   }
   EXPECT_GT(readable, 0);
+  fmt::print("Cleared {} damaged stage files that could be read; {} were refused\n", readable,
+             rounds - readable);
 }
 
 }  // namespace
