@@ -120,6 +120,35 @@ TEST_F(QuitScenario, NothingLeavesAStageWhoseLastWordIsFound) {
   WaitForPopup("Passport");
 }
 
+// Closing the game in the middle of a stage keeps what was paid and what was won before it, and the stage
+// is offered again, from its start.
+TEST_F(QuitScenario, AGameClosedMidStageStartsAgainAtTheSameStage) {
+  StartOnStage(kStage, [] { SetBalance(E_ItemType::Gold, 1000); });
+  const size_t words = WaitForBoard().unfound.size();
+  DragAnAnswer();
+  const auto balance = [] { return std::pair(Player().GetGold(), Player().GetShuffleWorkHint()); };
+  const auto unpaid = balance();
+  Tap("OnClick_Shuffle");
+  WaitForBoard();
+  const auto paid = balance();
+  ASSERT_NE(paid, unpaid);
+
+  Quit();
+  Start();
+  WaitForScreen("Lobby");
+  ClosePopups();
+  EXPECT_EQ(balance(), paid);
+  EXPECT_EQ(Player().LastStage(), kStage);
+  EXPECT_FALSE(Player().IsClearStage(kStage));
+  TapPlay();
+  const probe::Board board = WaitForBoard();
+  EXPECT_EQ(board.stage, kStage);
+  EXPECT_EQ(board.unfound.size(), words);
+  ClearStage();
+  WaitForResult();
+  EXPECT_TRUE(Player().IsClearStage(kStage));
+}
+
 TEST_F(QuitScenario, AScreenThatIsResetLetsGoOfTheBackKey) {
   StartOnStage(kStage);
   PlayScreen().PrepareNextStage();

@@ -10,28 +10,38 @@ namespace {
 
 struct Reader {
   const char* locale;
-  int height;
   int stage;  // the last of a chapter
 };
 
-class ResultLooks : public StageScenario, public testing::WithParamInterface<Reader> {
+// 4:3, 9:16 and 9:19.5
+struct Shape {
+  int width, height;
+};
+
+class ResultLooks : public StageScenario, public testing::WithParamInterface<std::tuple<Reader, Shape>> {
  protected:
+  static const Reader& Who() { return std::get<0>(GetParam()); }
+  static const Shape& Screen() { return std::get<1>(GetParam()); }
+
   void Look(const std::string& name) {
     SCOPED_TRACE(name);
     Wait(1);
     ExpectNoOverflow();
-    Shot(fmt::format("looks_{}_{}", name, GetParam().locale));
+    Shot(fmt::format("looks_{}_{}_{}x{}", name, Who().locale, Screen().width, Screen().height));
   }
 };
 
 TEST_P(ResultLooks, NoTextOverflows) {
-  options.locale = GetParam().locale;
-  options.size = {720, GetParam().height};
-  StartInLobby(GetParam().stage, [] { Player().SetCurThemeIdx(GetParam().stage / 40); });
+  options.locale = Who().locale;
+  options.size = {Screen().width, Screen().height};
+  StartInLobby(Who().stage, [] { Player().SetCurThemeIdx(Who().stage / 40); });
   Tap("OnClickShare");
   Look("album");
   ClosePopups();
   TapPlay();
+  DragAnAnswer();
+  Wait(kFlightSeconds);
+  Look("play");
   Tap("OnClickDictionaryAD");
   Look("panel");
   ClosePopups();
@@ -65,11 +75,18 @@ TEST_P(ResultLooks, NoTextOverflows) {
   Look("photo");
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, ResultLooks,
-                         testing::Values(Reader{"en_US", 1280, 10}, Reader{"de_DE", 960, 60},
-                                         Reader{"th_TH", 1560, 110}, Reader{"ko_KR", 1280, 250},
-                                         Reader{"ru_RU", 960, 290}),
-                         [](const auto& test) { return std::string(test.param.locale); });
+std::string Name(const testing::TestParamInfo<std::tuple<Reader, Shape>>& test) {
+  const Reader& reader = std::get<0>(test.param);
+  const Shape& shape = std::get<1>(test.param);
+  return fmt::format("{}_{}x{}", reader.locale, shape.width, shape.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, ResultLooks,
+    testing::Combine(testing::Values(Reader{"en_US", 10}, Reader{"de_DE", 60}, Reader{"th_TH", 110},
+                                     Reader{"ko_KR", 250}, Reader{"ru_RU", 290}),
+                     testing::Values(Shape{960, 1280}, Shape{720, 1280}, Shape{720, 1560})),
+    Name);
 
 }  // namespace
 }  // namespace palvoro
