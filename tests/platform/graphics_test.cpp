@@ -49,7 +49,10 @@ TEST(Canvas, BlendsClipsAndSmoothsWhatItShrinks) {
 TEST(Images, DamagedAndAbsurdOnesAreRefused) {
   const auto png = [](int width) { return EncodePng({width, 1, std::vector<uint8_t>(4 * width)}); };
   EXPECT_TRUE(DecodeImage(png(100)));
-  EXPECT_FALSE(DecodeImage(png(100).substr(0, 40)));
+  // However it breaks off, and promptly.
+  const std::string whole = png(100);
+  for (size_t length = 0; length < whole.size(); ++length)
+    EXPECT_FALSE(DecodeImage(whole.substr(0, length))) << length;
   EXPECT_FALSE(DecodeImage(png(10'000)));
   EXPECT_FALSE(DecodeImage("<svg width='9' height='9'/>"));
   EXPECT_FALSE(DecodeImage("\xFF\xD8\xFF"));

@@ -32,11 +32,25 @@ size_t ClaimedLongerSide(std::string_view bytes) {
   return 0;
 }
 
+// The loader reads on past the end of a picture that breaks off, finding the last chunk again and again, so
+// each chunk must be there in full up to the closing one.
+bool IsWholePng(std::string_view bytes) {
+  constexpr size_t kSignature = 8, kFraming = 12;  // length, type and check
+  for (size_t at = kSignature; at + kFraming <= bytes.size();) {
+    const size_t length = BigEndian(bytes, at, 4);
+    if (length > bytes.size() - at - kFraming) return false;
+    if (bytes.substr(at + 4, 4) == "IEND") return true;
+    at += kFraming + length;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<Image> DecodeImage(std::string_view bytes) {
   const size_t side = ClaimedLongerSide(bytes);
   if (side == 0 || side > kLargestSide) return std::nullopt;
+  if (bytes.starts_with("\x89PNG") && !IsWholePng(bytes)) return std::nullopt;
   const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true));
   const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
   if (!rgba) return std::nullopt;
