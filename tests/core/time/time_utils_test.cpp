@@ -54,5 +54,21 @@ TEST_F(GameClock, KeepsAskingUntilTheServerTellsTheTimeAndThenStops) {
   EXPECT_EQ(server.Requests().size(), 3u);
 }
 
+TEST_F(GameClock, AServerThatRefusesOrSaysNothingLeavesTheDevicesTime) {
+  const LoopbackServer silent(LoopbackServer::Reply{.hang = true});
+  const std::string refusing = LoopbackServer(LoopbackServer::Reply{}).Url();
+  clock.SetUtcNow(std::chrono::sys_days{2026y / 3 / 7} + 20h);
+  device.settings.clockUrl = refusing;
+  Synchronise();
+  RunSeconds(5);
+  device.settings.clockUrl = silent.Url();
+  Synchronise();
+  for (int second = 0; second < 5; ++second) {
+    clock.Advance(1);
+    engine.Step(1);
+  }
+  EXPECT_EQ(TimeUtils::NOW(), DateTime(2026, 3, 8, 5, 0, 10));
+}
+
 }  // namespace
 }  // namespace palvoro
