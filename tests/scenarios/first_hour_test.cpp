@@ -40,9 +40,12 @@ class FirstHour : public TutorialScenario, public testing::WithParamInterface<Ne
       Shot(fmt::format("first_hour_{}_{}{}", GetParam().locale, tutorial, PointedAt() ? "" : "_popup"));
     }
     if (PointedAt()) return TapWhatIsPointedAt();
-    for (const char* action : {"OnClickCloseAd", "OnClickNextStage", "OnClickButton_Close"})
+    for (const char* action : {"OnClickCloseAd", "OnClickNextStage", "OnClickButton_Close", "OnClickClose"})
       if (HasButton(action)) return Tap(action);
-    if (!probe::Popups().empty()) Back();
+    if (probe::Popups().empty()) return;
+    // A lesson must be left by what it shows, never only by the back key.
+    EXPECT_EQ(CurrentTutorial(), "") << "nothing to tap\n" << DescribeScreen();
+    Back();
   }
 
   void AwaitBoard(int stage) {
