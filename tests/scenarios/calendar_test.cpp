@@ -233,8 +233,17 @@ TEST_F(DailyPuzzles, AWinThatBringsASkinWithinReachPresentsIt) {
   Win(Easy);
   WaitForPopup("Skin");
   EXPECT_TRUE(Player().IsHadSkin_ByShopId(E_SkinState::CharOne, painter));
+  const int stars = Player().GetDailyStar(), gold = Player().GetGold();
   Tap("OnClickOK");
   WaitForScreen("Calendar");
+
+  Restart();
+  WaitForScreen("Lobby");
+  EXPECT_TRUE(Player().IsHadSkin_ByShopId(E_SkinState::CharOne, painter));
+  EXPECT_EQ(Player().GetSelectedSpineSkinName(E_SkinState::CharOne),
+            DT_KX_Skin::GetSkinDataByShopID(painter)->skin_name);
+  EXPECT_EQ(Player().GetDailyStar(), stars) << "a skin earned by stars costs none";
+  EXPECT_EQ(Player().GetGold(), gold);
 }
 
 struct Departure {

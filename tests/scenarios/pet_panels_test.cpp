@@ -58,6 +58,11 @@ TEST_F(PetPanelScenario, ThePetSpendsItsLastBoneOnAHintAndSaysSo) {
   Shot("pet_bones");
   EXPECT_EQ(Player().AcquiredBoneReward(), 0);
   for (const Node* pip : PlayScreen().PetItemPanel->pips) EXPECT_FALSE(pip->ActiveSelf());
+
+  Restart();
+  WaitForScreen("Lobby");
+  EXPECT_EQ(Player().AcquiredBoneReward(), 0) << "a spent bone stays spent";
+  EXPECT_EQ(Player().HadBoneReward(), 0);
 }
 
 }  // namespace
