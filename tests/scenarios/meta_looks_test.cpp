@@ -70,14 +70,25 @@ TEST_P(MetaLooks, NoTextOverflows) {
   Tap("OnClickMissionTuto");
   Look("mission_bonus");
   CloseAndWait();
+  Tap("OnClick_SkinTuto");
+  Look("outfit_help");
+  CloseAndWait();
   Tap("OnClickPet");
   Look("pets");
+  Tap("OnClick_SkinTuto");
+  Look("pet_help");
+  CloseAndWait();
   Back();
   WaitForScreen("Lobby");
   CloseAndWait();
 
   Tap("OnClickBoneReward");
   Look("pet_offer");
+  Tap("CallBack_BoneRewardStart");
+  WatchAdvertisement();
+  WaitForPopup("DogReward");
+  Wait(1);
+  Look("pet_reward");
   CloseAndWait();
 
   Tap("OnClickTheme");
