@@ -186,6 +186,14 @@ TEST_F(DailyPuzzles, TheFifthWinPaysTheFirstMilestoneOnce) {
   Shot("calendar_milestone");
   EXPECT_FALSE(HasPopup("CommonReward"));
   EXPECT_EQ(Player().GetGold(), gold + 30);
+
+  // The next day's first win finds the milestone's need still met, and it is paid once more.
+  ComeBackAfter(24h);
+  gold = Win(Easy);
+  WaitForPopup("CommonReward");
+  Wait(3);
+  ClosePopups();
+  EXPECT_EQ(Player().GetGold(), gold + 10 + 50);
 }
 
 TEST_F(DailyPuzzles, AWinAfterTheMonthsLastMidnightCountsForThatMonthAndTheNextStartsAfresh) {
