@@ -59,6 +59,15 @@ TEST_F(ContentTest, StagesRunWithoutGapsInGroupsOfTen) {
 }
 
 TEST_F(ContentTest, EachLaterStageHasAnOutfitThatUnderlinesIt) {
+  // The two travellers' outfits of one number belong to the same destination.
+  const auto devoz = DT_KX_Skin::GetSkinTableList(E_SkinState::CharOne);
+  const auto zuzuvu = DT_KX_Skin::GetSkinTableList(E_SkinState::CharTwo);
+  ASSERT_EQ(devoz.size(), zuzuvu.size());
+  for (size_t number = 0; number < devoz.size(); ++number)
+    EXPECT_EQ(std::pair(devoz[number]->min_stage, devoz[number]->max_stage),
+              std::pair(zuzuvu[number]->min_stage, zuzuvu[number]->max_stage))
+        << "DT_KX_Skin.zuzuvu, row " << number + 1;
+
   for (const std::string puzzle : kPuzzles)
     ForEachRow<StageRow>("DT_KX_StageList", "stageinfo_" + puzzle, [](const StageRow& row) {
       const auto namesThePlace = [&](auto* skin) {
