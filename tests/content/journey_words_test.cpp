@@ -4,6 +4,7 @@
 
 #include "content/content_fixture.h"
 #include "core/tables/bonus_tables.h"
+#include "core/tables/caption_table.h"
 #include "core/tables/daily_puzzle_tables.h"
 #include "core/tables/stage_tables.h"
 #include "player/shared_data_manager.h"
@@ -26,14 +27,24 @@ constexpr int kLeastDailyWords = 1000;
 
 struct Puzzle {
   E_PuzzleLanguage language;
-  std::string suffix;  // of its sheets
+  std::string suffix;                   // of its sheets
+  std::string CaptionRow::*ownCaption;  // the column of its language in the captions
 };
 
-const Puzzle kLanguages[] = {
-    {E_PuzzleLanguage::English, "en"}, {E_PuzzleLanguage::Korean, "kr"}, {E_PuzzleLanguage::French, "fr"}};
+const Puzzle kLanguages[] = {{E_PuzzleLanguage::English, "en", &CaptionRow::caption_en},
+                             {E_PuzzleLanguage::Korean, "kr", &CaptionRow::caption_kr},
+                             {E_PuzzleLanguage::French, "fr", &CaptionRow::caption_french}};
 
 class JourneyWords : public ContentTest {
  protected:
+  // A topic or a story line is written in its puzzle's language, and in English for everyone else.
+  void ExpectWrittenFor(const Puzzle& puzzle, const std::string& id) const {
+    const CaptionRow* row = captions.ValueOr(id);
+    ASSERT_NE(row, nullptr) << "no caption " << id;
+    EXPECT_NE(row->caption_en, "") << id;
+    EXPECT_NE(row->*puzzle.ownCaption, "") << id << " in " << puzzle.suffix;
+  }
+
   void Play(const Puzzle& puzzle) {
     SharedDataManager::Instance().SetPuzzleLanguage(puzzle.language);
     ASSERT_EQ(PuzzleLanguage(), puzzle.language);
@@ -78,6 +89,9 @@ class JourneyWords : public ContentTest {
     }
     return words;
   }
+
+  const Sheet<CaptionRow> captionRows = Read<CaptionRow>("DT_KX_Caption", "caption_list");
+  const CustomDic<std::string, const CaptionRow*> captions = captionRows.KeyedBy(&CaptionRow::caption_id);
 };
 
 TEST_F(JourneyWords, EveryStageOfTheJourneyIsWholeAndItsWordsAreKnown) {
@@ -90,6 +104,7 @@ TEST_F(JourneyWords, EveryStageOfTheJourneyIsWholeAndItsWordsAreKnown) {
     std::map<std::string, std::set<int>> spread;
     ForEachRow<StageRow>("DT_KX_StageList", "stageinfo_" + puzzle.suffix, [&](const StageRow& row) {
       ExpectSoundStageFile(puzzle, StageSet::Normal, row.idx);
+      ExpectWrittenFor(puzzle, row.question);
       EXPECT_EQ(row.answer_hint, "0");
       if (puzzle.language != E_PuzzleLanguage::Korean) {
         EXPECT_NE(row.result_hint, "0") << "no travel line";
@@ -130,6 +145,7 @@ TEST_F(JourneyWords, TheStoryHasTenChaptersWhoseLinesHoldEveryAnswer) {
           ++perChapter[row.gidx];
           stages = number, chapters = row.gidx;
           const auto words = ExpectSoundStageFile(puzzle, StageSet::Story, row.idx);
+          ExpectWrittenFor(puzzle, row.result_hint);
           std::set<int> wanted;
           for (int index = 0; index < std::ssize(words); ++index) wanted.insert(index);
           // Every sheet carries the line in all three languages; its own language's holds its answers.
