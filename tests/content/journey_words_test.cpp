@@ -100,6 +100,9 @@ TEST_F(JourneyWords, EveryStageOfTheJourneyIsWholeAndItsWordsAreKnown) {
     const int last = DT_KX_StageList::GetStageTableLastStageID();
     EXPECT_EQ(last, kDestinations * kStagesPerDestination) << "DT_KX_StageList.values, " << puzzle.suffix;
     EXPECT_THAT(Read<GroupRow>("DT_KX_StageList", "group_" + puzzle.suffix).All(), SizeIs(kDestinations));
+    EXPECT_THAT(Read<PhotoRow>("DT_KX_Photostory", "reward").All(), SizeIs(kDestinations));
+    ForEachRow<PhotoRow>("DT_KX_Photostory", "reward",
+                         [](const PhotoRow& photo, int number) { EXPECT_EQ(photo.idx, number); });
 
     std::map<std::string, std::set<int>> spread;
     ForEachRow<StageRow>("DT_KX_StageList", "stageinfo_" + puzzle.suffix, [&](const StageRow& row) {
@@ -142,6 +145,7 @@ TEST_F(JourneyWords, TheStoryHasTenChaptersWhoseLinesHoldEveryAnswer) {
         "DT_KX_Storymode", "stageinfo_" + puzzle.suffix, [&](const StageRow& row, int number) {
           EXPECT_EQ(row.idx, number);
           EXPECT_EQ(row.order_idx, number);
+          EXPECT_EQ(row.photo_gidx, row.gidx) << "a chapter is told beside its destination's photo";
           ++perChapter[row.gidx];
           stages = number, chapters = row.gidx;
           const auto words = ExpectSoundStageFile(puzzle, StageSet::Story, row.idx);
