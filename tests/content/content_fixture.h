@@ -14,6 +14,7 @@ namespace palvoro {
 class ContentTest : public testing::Test {
  protected:
   static constexpr std::array kPuzzles = {"en", "kr", "fr"};
+  static constexpr int kStagesPerGroup = 10;
 
   void SetUp() override { ASSERT_THAT(TableManager::LoadAll(), testing::IsEmpty()); }
 

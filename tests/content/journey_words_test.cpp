@@ -19,7 +19,6 @@ using testing::Contains;
 using testing::SizeIs;
 
 constexpr int kDestinations = 30;
-constexpr int kStagesPerDestination = 10;
 constexpr int kChapters = 10;
 constexpr int kLeastChapterStages = 6;
 constexpr int kLeastLayouts = 10;
@@ -98,7 +97,7 @@ TEST_F(JourneyWords, EveryStageOfTheJourneyIsWholeAndItsWordsAreKnown) {
   for (const Puzzle& puzzle : kLanguages) {
     Play(puzzle);
     const int last = DT_KX_StageList::GetStageTableLastStageID();
-    EXPECT_EQ(last, kDestinations * kStagesPerDestination) << "DT_KX_StageList.values, " << puzzle.suffix;
+    EXPECT_EQ(last, kDestinations * kStagesPerGroup) << "DT_KX_StageList.values, " << puzzle.suffix;
     EXPECT_THAT(Read<GroupRow>("DT_KX_StageList", "group_" + puzzle.suffix).All(), SizeIs(kDestinations));
     EXPECT_THAT(Read<PhotoRow>("DT_KX_Photostory", "reward").All(), SizeIs(kDestinations));
     ForEachRow<PhotoRow>("DT_KX_Photostory", "reward",

@@ -93,7 +93,8 @@ TEST_F(ContentTest, TheOtherTablesCaptionsAndPicturesExist) {
   });
   ForEachRow<ThemeRow>("DT_KX_Themes", "reward", [](const auto& row) {
     ExpectCaptions({row.caption_themes});
-    ExpectPictures({row.img_name, row.thum_name, row.tile_color, row.tile_drag_color, row.item_color});
+    ExpectPictures({row.img_name, row.img_name + "_blur", row.thum_name, row.tile_color, row.tile_drag_color,
+                    row.item_color});
     ExpectColours({row.answer_color, row.s_answer_color, row.drag_color, row.icon_color, row.bg_color,
                    row.slot_color, row.popup_color});
   });

@@ -24,7 +24,6 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-constexpr int kStagesPerGroup = 10;
 
 bool Is(int number, auto member) { return number == static_cast<int>(member); }
 
