@@ -24,7 +24,6 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-
 bool Is(int number, auto member) { return number == static_cast<int>(member); }
 
 int StageOfTutorial(const std::string& condition) {
