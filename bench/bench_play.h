@@ -11,13 +11,17 @@ class BenchPlayer : public StageScenario {
 
   using Scenario::Back;
   using Scenario::ClearStageAndGoOn;
+  using Scenario::ClosePopups;
   using Scenario::Game;
   using Scenario::options;
   using Scenario::PrepareSave;
+  using Scenario::Start;
   using Scenario::StartInLobby;
   using Scenario::Wait;
   using Scenario::WaitForBoard;
+  using Scenario::WaitForScreen;
   using StageScenario::StartOnStage;
+  using StageScenario::TapPlay;
 };
 
 }  // namespace palvoro

@@ -1,8 +1,9 @@
-// The game's own frames, timed on the real game under the headless driver: a frame on the fullest board, how
-// soon a touch shows, how long each screen and popup takes to open, and a long run of stages for the memory
-// that it keeps and the speed of the driver.
+// The game's own frames, timed on the real game under the headless driver: a frame on the fullest board,
+// whether a touch shows at once, how long each screen and popup takes to open, and a long run of stages for
+// the memory that it keeps and the speed of the driver.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 #include <chrono>
 #include <fstream>
@@ -81,20 +82,10 @@ void FrameOnTheFullestBoard(benchmark::State& state) {
       if (last.row == first.row && last.col == first.col + 3) strokes.emplace_back(first.point, last.point);
   }
   std::vector<double> frames;
-  int touches = 0;
-  int shownAtOnce = 0;
   size_t next = 0;
   for (auto _ : state) {
     const auto [from, to] = strokes.at(next++ % strokes.size());
-    // A touch counts where the board stood still the frame before it.
-    const platform::DrawList settling = BuildDrawList();
-    frames.push_back(TimedFrame(player));
-    const platform::DrawList before = BuildDrawList();
     frames.push_back(TimedFrame(player, [&] { player.Game().Down(from); }));
-    if (before == settling) {
-      ++touches;
-      shownAtOnce += BuildDrawList() != before;
-    }
     for (int step = 1; step <= 4; ++step)
       frames.push_back(TimedFrame(player, [&] { player.Game().Move(Lerp(from, to, step / 4.0f)); }));
     frames.push_back(TimedFrame(player, [&] { player.Game().Up(); }));
@@ -106,11 +97,68 @@ void FrameOnTheFullestBoard(benchmark::State& state) {
   state.counters["median_ms"] = Percentile(frames, 50);
   state.counters["p99_ms"] = Percentile(frames, 99);
   state.counters["max_ms"] = Percentile(frames, 100);
-  state.counters["touches"] = touches;
-  state.counters["touch_shown_next_frame"] = static_cast<double>(shownAtOnce) / std::max(1, touches);
   player.Game().Quit();
 }
 BENCHMARK(FrameOnTheFullestBoard)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The frames that follow a drag from one tile on to the next, beside the same frames of the same run in which
+// the press stays put. The driver replays
+// a run exactly, so what differs is the touch's doing; a second run without the touch checks that.
+void TouchShowsInTheNextFrame(benchmark::State& state) {
+  constexpr int kStage = 30;
+  constexpr int kFramesWatched = 6;
+  const std::filesystem::path save = NewTempFolder();
+  {
+    BenchPlayer maker;
+    maker.options.dataDir = save;
+    maker.PrepareSave(kStage);
+  }
+  int touches = 0;
+  int replaysAlike = 0;
+  std::vector<double> framesUntilShown;
+  for (auto _ : state) {
+    std::vector<std::vector<std::vector<uint8_t>>> runs;
+    for (const bool touch : {false, false, true}) {
+      BenchPlayer player;
+      player.options.dataDir = NewTempFolder();
+      std::filesystem::copy(save, player.options.dataDir, std::filesystem::copy_options::recursive);
+      player.Start();
+      player.WaitForScreen("Lobby");
+      player.ClosePopups();
+      player.TapPlay();
+      const probe::Board board = player.WaitForBoard();
+      player.Wait(1);
+      // A word starts when a press moves on to the next tile; a press alone selects nothing yet.
+      std::vector<std::pair<Vec2, Vec2>> neighbours;
+      for (const probe::Tile& from : board.tiles)
+        for (const probe::Tile& to : board.tiles)
+          if (to.row == from.row && to.col == from.col + 1) neighbours.emplace_back(from.point, to.point);
+      const auto [from, to] = neighbours.at(touches * 7 % neighbours.size());
+      player.Game().Down(from);
+      auto& frames = runs.emplace_back();
+      for (int frame = 0; frame < kFramesWatched; ++frame) {
+        if (touch && frame == 0)
+          player.Game().Move(to);
+        else
+          player.Game().Frame();
+        frames.push_back(CaptureScreen().pixels);
+      }
+      player.Game().Quit();
+    }
+    ++touches;
+    replaysAlike += runs[0] == runs[1];
+    int frame = 0;
+    while (frame < kFramesWatched && runs[1][frame] == runs[2][frame]) ++frame;
+    framesUntilShown.push_back(frame + 1);
+    fmt::print(stderr, "  a drag showed in frame {} after it\n", frame + 1);
+  }
+  state.counters["touches"] = touches;
+  state.counters["replays_alike"] = replaysAlike;
+  // 1 when the frame that takes the touch shows it.
+  state.counters["frames_until_shown_max"] = Percentile(framesUntilShown, 100);
+  state.counters["frames_until_shown_min"] = Percentile(framesUntilShown, 0);
+}
+BENCHMARK(TouchShowsInTheNextFrame)->Iterations(5)->Unit(benchmark::kSecond);
 
 struct Opening {
   std::string what;
@@ -250,21 +298,37 @@ void OpenTheStageMap(benchmark::State& state) {
 }
 BENCHMARK(OpenTheStageMap)->Iterations(10)->Unit(benchmark::kSecond);
 
+// Each board is drawn for a while, as a player would see it, so that pictures and texts come and go as in the
+// real game; the driver's speed leaves that drawing out.
 void PlayStagesInOneRun(benchmark::State& state) {
   constexpr int kFirst = 30;
   constexpr int kLast = 300;
   for (auto _ : state) {
     BenchPlayer player;
     player.StartOnStage(kFirst);
+    DrawForAWhile(player);
     const double atFirst = ResidentMegabytes();
     const double gameStart = Device().clock->RealSeconds();
     const auto start = Clock::now();
-    while (Logic().CurStage() < kLast) player.ClearStageAndGoOn();
-    const double wallSeconds = MillisecondsSince(start) / 1000;
+    double drawingMs = 0;
+    while (Logic().CurStage() < kLast) {
+      player.ClearStageAndGoOn();
+      const auto drawing = Clock::now();
+      DrawForAWhile(player);
+      if (Logic().CurStage() % 30 == 0)
+        fmt::print(stderr, "  stage {}: {:.1f} MB\n", Logic().CurStage(), ResidentMegabytes());
+      drawingMs += MillisecondsSince(drawing);
+    }
+    const double atLast = ResidentMegabytes();
+    const double wallSeconds = (MillisecondsSince(start) - drawingMs) / 1000;
     state.counters["stages"] = kLast - kFirst;
     state.counters["rss_at_30_MB"] = atFirst;
-    state.counters["rss_at_300_MB"] = ResidentMegabytes();
-    state.counters["growth_percent"] = (ResidentMegabytes() / atFirst - 1) * 100;
+    state.counters["rss_at_300_MB"] = atLast;
+    state.counters["growth_percent"] = (atLast / atFirst - 1) * 100;
+    // What is left once the allocator has handed back what it keeps in reserve.
+    malloc_trim(0);
+    state.counters["rss_at_300_trimmed_MB"] = ResidentMegabytes();
+    state.counters["game_seconds"] = Device().clock->RealSeconds() - gameStart;
     state.counters["times_real_time"] = (Device().clock->RealSeconds() - gameStart) / wallSeconds;
     player.Game().Quit();
   }

@@ -120,6 +120,25 @@ TEST_F(Programs, TroubleAtTheStartIsShownOnTheDesktopWhenThereIsNoTerminal) {
   EXPECT_THAT(platform::ReadFile(folder / "shown").value(), HasSubstr("already running"));
 }
 
+TEST_F(Programs, AnInstalledGameFindsItsAssetsFromAnyFolderAndPlaysOnWithoutSound) {
+  const fs::path build = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path prefix = folder / "usr";
+  ASSERT_EQ(Output(fmt::format("cmake --install '{}' --prefix '{}' >/dev/null 2>&1; echo $?", build.string(),
+                               prefix.string())),
+            "0\n");
+  EXPECT_THAT(platform::ReadFile(prefix / "share/applications/palvoro.desktop").value_or(""),
+              AllOf(HasSubstr("Exec=palvoro"), HasSubstr("Icon=palvoro")));
+  EXPECT_GT(platform::LoadImage(prefix / "share/pixmaps/palvoro.png").value_or(platform::Image{}).width, 0);
+
+  // From the root folder, far from the build, and with no sound device to be had.
+  const std::string log =
+      Output(fmt::format("cd /; PALVORO_LOG=debug SDL_VIDEODRIVER=offscreen timeout "
+                         "--preserve-status -s TERM 8 '{}' --data-dir '{}' 2>&1; echo status $?",
+                         (prefix / "bin/palvoro").string(), (folder / "data").string()));
+  EXPECT_THAT(log,
+              AllOf(HasSubstr("plays in silence"), HasSubstr("reach {\"screen\""), EndsWith("status 0\n")));
+}
+
 TEST_F(Programs, TheDriverAnswersEveryLineAndOutlivesBadOnes) {
   const std::vector<std::string> bad = {"",        "jump",          "tap 1", "wait nan",
                                         "wait -1", "offline maybe", "\xFF",  "shot data"};
