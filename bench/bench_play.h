@@ -15,6 +15,7 @@ class BenchPlayer : public StageScenario {
   using Scenario::Game;
   using Scenario::options;
   using Scenario::PrepareSave;
+  using Scenario::Quit;
   using Scenario::Start;
   using Scenario::StartInLobby;
   using Scenario::Wait;

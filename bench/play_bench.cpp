@@ -200,11 +200,18 @@ bool LobbyTakesInput() {
          std::ranges::find(buttons, "OnClickLevel", &ButtonInfo::action) != buttons.end();
 }
 
+// By the back key, or else by starting the game again, as a player would who cannot find the way.
 void BackToTheLobby(BenchPlayer& player) {
-  for (int tries = 0; tries < 20 && !LobbyTakesInput(); ++tries) {
+  for (int tries = 0; tries < 10 && !LobbyTakesInput(); ++tries) {
     if (probe::ScreenName() != "Lobby" || !probe::Popups().empty()) player.Back();
     player.Wait(0.5);
   }
+  if (LobbyTakesInput()) return;
+  player.Quit();
+  player.Start();
+  player.WaitForScreen("Lobby");
+  player.ClosePopups();
+  for (int tries = 0; tries < 10 && !LobbyTakesInput(); ++tries) player.Wait(0.5);
 }
 
 void OpenEveryScreenAndPopup(benchmark::State& state) {
