@@ -102,8 +102,8 @@ void FrameOnTheFullestBoard(benchmark::State& state) {
 BENCHMARK(FrameOnTheFullestBoard)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // The frames that follow a drag from one tile on to the next, beside the same frames of the same run in which
-// the press stays put. The driver replays
-// a run exactly, so what differs is the touch's doing; a second run without the touch checks that.
+// the press stays put. The driver replays a run exactly, so what differs is the drag's doing; a second run
+// without the drag checks that.
 void TouchShowsInTheNextFrame(benchmark::State& state) {
   constexpr int kStage = 30;
   constexpr int kFramesWatched = 6;
