@@ -1,4 +1,4 @@
-"""The picture baker bakes a sound source, and names the file of one that is not."""
+"""The picture baker bakes a drawing, and names the file of one that is faulty."""
 
 import tempfile
 import unittest
