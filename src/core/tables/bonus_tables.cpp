@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tables/loaded_table.h"
+#include "core/tables/table_folder.h"
 #include "engine/base/strings.h"
 #include "platform/log.h"
 #include "player/shared_data_manager.h"
@@ -18,7 +19,19 @@ constexpr std::u32string_view kPlainInitials = U"ㄱㄱㄴㄷㄷㄹㅁㅂㅂㅅ�
 
 }  // namespace
 
-void BonusWordList::Read(const TableFolder& files) { lines = files.ReadText("words.txt"); }
+void BonusWordList::Read(const TableFolder& files) {
+  lines = files.ReadText("words.txt");
+  // The search halves the list, so one word out of place would hide others without a word of warning.
+  std::string_view previous, rest = lines;
+  for (int line = 1; !rest.empty(); ++line) {
+    const std::string_view entry = rest.substr(0, rest.find('\n'));
+    const std::string_view word = entry.substr(0, entry.find('\t'));
+    if (line > 1 && word <= previous)
+      throw TableError(fmt::format("{}:{}: the words are not in order", files.FileName("words.txt"), line));
+    previous = word;
+    rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
+  }
+}
 
 std::optional<std::string_view> BonusWordList::Find(std::string_view word) const {
   const std::string wanted = ToUpper(word);

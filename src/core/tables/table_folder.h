@@ -61,6 +61,7 @@ class TableFolder {
 
   // The whole of "<table>.<file>".
   std::string ReadText(const std::string& file) const;
+  std::string FileName(const std::string& file) const { return table + "." + file; }
 
   template <Record Row>
   Sheet<Row> ReadSheet(const std::string& sheet) const {

@@ -197,6 +197,11 @@ TEST_F(TablesTest, BonusWordsAreMatchedWholeInAnyCase) {
     for (const char* other : {"", "0", "AN", "CATE", "OG", "DOGS", "ZOOS", "가", "힘"})
       EXPECT_FALSE(KX_DT_Bonus::CheckBonusWordInTable(other)) << other;
   }
+  for (const char* unsorted : {"ANT\nCAT\nBEE\n", "ANT\nANT\n", "ANT\n\nCAT\n"}) {
+    EXPECT_THAT(LoadTableWith(ScriptableList::KX_DT_Bonus, {{"words.txt", unsorted}}),
+                Optional(HasSubstr("KX_DT_Bonus.words.txt:")));
+    EXPECT_FALSE(KX_DT_Bonus::CheckBonusWordInTable("ANT")) << "a damaged list reads as empty";
+  }
 }
 
 TEST_F(TablesTest, FrenchBonusWordsKeepTheirAccents) {
