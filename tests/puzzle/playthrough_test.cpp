@@ -6,11 +6,12 @@
 #include "player/user_data_manager.h"
 #include "puzzle/board_fixture.h"
 #include "puzzle/rules/word_search.h"
+#include "puzzle/soak_knob.h"
 
 namespace palvoro {
 namespace {
 
-constexpr int kStages = 3000;
+constexpr int kStages = 3000;  // in the suite
 // At one free shuffle a frame, a second of them.
 constexpr int kMaxShufflesInARow = 60;
 
@@ -46,7 +47,8 @@ std::string ReadOff(const LetterGrid& grid, const SelectableWord& word) {
 }
 
 TEST(Playthrough, TheBoardAlwaysHoldsTheUnfoundLettersAndAnyFormableWordLeadsToAClear) {
-  for (int seed = 0; seed < kStages; ++seed) {
+  const int firstSeed = SoakKnob("SEED", 0);
+  for (int seed = firstSeed; seed < firstSeed + SoakKnob("RULE_STAGES", kStages); ++seed) {
     Random random(seed);
     BoardRequest request = RandomRequest(random);
     std::vector<std::string>& unfound = request.words;
@@ -81,11 +83,6 @@ TEST(Playthrough, TheBoardAlwaysHoldsTheUnfoundLettersAndAnyFormableWordLeadsToA
 // slide. What the screen shows is checked, once everything has come to rest.
 class BoardPlaythrough : public BoardFixture {
  protected:
-  static int Knob(const char* name, int shortForm) {
-    const char* value = std::getenv(name);
-    return value ? std::stoi(value) : shortForm;
-  }
-
   // The tiles that can be seen, by the cell they stand in on screen.
   static testing::AssertionResult ShowsExactly(const std::vector<std::string>& unfound) {
     const BoardSize size = Logic().boardSize;
@@ -124,8 +121,8 @@ class BoardPlaythrough : public BoardFixture {
 };
 
 TEST_F(BoardPlaythrough, ShowsTheUnfoundLettersWithoutGapsAndEveryStageEndsInAClear) {
-  const int stages = Knob("PALVORO_SOAK_BOARD_STAGES", 150);
-  const int firstSeed = Knob("PALVORO_SOAK_SEED", 1);
+  const int stages = SoakKnob("BOARD_STAGES", 150);
+  const int firstSeed = SoakKnob("SEED", 1);
   StageRow row;
   Give(E_ItemType::Shuffle, 1'000'000);
   int cleared = 0;

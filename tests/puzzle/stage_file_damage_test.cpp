@@ -10,6 +10,7 @@
 #include "player/user_data_manager.h"
 #include "puzzle/board_fixture.h"
 #include "puzzle/rules/word_search.h"
+#include "puzzle/soak_knob.h"
 #include "puzzle/stage/stage_file.h"
 
 namespace palvoro {
@@ -95,11 +96,6 @@ std::string Damaged(std::string text, Random& random) {
 
 class StageFileDamage : public BoardFixture {
  protected:
-  static int Knob(const char* name, int shortForm) {
-    const char* value = std::getenv(name);
-    return value ? std::stoi(value) : shortForm;
-  }
-
   // Drags the first word that can be formed, if any; free shuffles are waited for.
   bool DragAWord() {
     Wait(0.3);
@@ -122,8 +118,8 @@ TEST_F(StageFileDamage, NeitherCrashesNorHangsAndWhatCanBeReadCanBePlayed) {
   ASSERT_FALSE(shipped.empty());
   for (const StageText& file : shipped)
     ASSERT_EQ(ParseStageFile(file.name, file.text, ShortestAnswer(file.language)).error, "");
-  const int rounds = Knob("PALVORO_SOAK_STAGE_FILES", 300);
-  const int firstSeed = Knob("PALVORO_SOAK_SEED", 1);
+  const int rounds = SoakKnob("STAGE_FILES", 300);
+  const int firstSeed = SoakKnob("SEED", 1);
   int readable = 0;
   for (int seed = firstSeed; seed < firstSeed + rounds; ++seed) {
     Random random(seed);
