@@ -145,6 +145,26 @@ TEST(BoardGenerator, TheQuotaSaysHowManyWordsReadBackwards) {
   }
 }
 
+TEST(BoardGenerator, WithFourLengthsOrMoreSomeWordsChangePlacesWithShorterOnesButNeverTheLongest) {
+  const std::pair<std::vector<std::string>, bool> cases[] = {{{"ABCDEF", "GHIJ", "GHIK", "KLM"}, false},
+                                                             {{"ABCDEF", "GHIJK", "LMNO", "PQR"}, true}};
+  for (const auto& [words, swaps] : cases) {
+    int outOfOrder = 0;
+    for (int seed = 0; seed < kSeeds; ++seed) {
+      Random random(seed);
+      const BoardData data = GenerateBoard({words, kContent}, random);
+      // The length of each word in the order in which they were laid.
+      std::vector<size_t> lengths;
+      for (int number = 0; !TilesOfWord(data, number).empty(); ++number)
+        lengths.push_back(TilesOfWord(data, number).size());
+      ASSERT_FALSE(lengths.empty());
+      EXPECT_EQ(lengths[0], 6u);
+      outOfOrder += !std::ranges::is_sorted(lengths, std::greater{});
+    }
+    EXPECT_EQ(outOfOrder > 0, swaps);
+  }
+}
+
 TEST(BoardGenerator, WordsStandUprightOnlyWhenAllowedAndNeverTheLast) {
   for (const bool allowVertical : {false, true}) {
     int upright = 0;
