@@ -80,9 +80,9 @@ TEST_F(Purchases, AOneTimeBundleIsMarkedSoldOutGrantedAndReported) {
 
 TEST_F(Purchases, TheGrantDoesNotDependOnTheReport) {
   const LoopbackServer broken(LoopbackServer::Reply{.status = 500}),
-      silent(LoopbackServer::Reply{.hang = true});
+      silent(LoopbackServer::Reply{.hang = true}), garbled(LoopbackServer::Reply{.body = "\xff<html"});
   const std::string refusing = LoopbackServer(LoopbackServer::Reply{}).Url();
-  for (const std::string& url : {refusing, broken.Url(), silent.Url()}) {
+  for (const std::string& url : {refusing, broken.Url(), silent.Url(), garbled.Url()}) {
     device.settings.purchaseReportUrl = url;
     const int gold = Player().GetGold();
     Buy(kCoins);

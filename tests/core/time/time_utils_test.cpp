@@ -45,13 +45,14 @@ TEST_F(GameClock, KeepsAskingUntilTheServerTellsTheTimeAndThenStops) {
         .status = asked == 1 ? 503 : 200,
         .headers = {{"Date", asked == 2 ? "soon" : "Tue, 01 Jan 2030 15:00:00 GMT"}}};
   });
-  device.settings.clockUrl = server.Url();
+  device.settings.clockUrl = server.Url("/time?zone=utc");
   Synchronise();
   RunSeconds(4);
   EXPECT_EQ(TimeUtils::NOW().Year(), 2026);
   RunSeconds(20);
   EXPECT_EQ(TimeUtils::NOW().Date(), DateTime(2030, 1, 2));
-  EXPECT_EQ(server.Requests().size(), 3u);
+  ASSERT_EQ(server.Requests().size(), 3u);
+  EXPECT_EQ(server.Requests()[0].method + " " + server.Requests()[0].target, "GET /time?zone=utc");
 }
 
 TEST_F(GameClock, AServerThatRefusesOrSaysNothingLeavesTheDevicesTime) {
