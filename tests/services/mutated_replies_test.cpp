@@ -1,6 +1,7 @@
 // Every outside service at once answers with damaged replies: sound ones with bytes flipped, cut, repeated or
-// retyped, odd statuses and dates, and ranking entries spoiled in the cloud. The game must neither crash nor
-// hang, must leave no overlay up, and must be left where the player can close everything.
+// retyped, odd statuses and dates, and the cloud's copies of a save and its ranking entries spoiled. The game
+// must neither crash nor hang, must leave no overlay up, and must be left where the player can close
+// everything.
 //
 // The suite plays a few rounds. PALVORO_SOAK_SEED is the first round's seed and PALVORO_SOAK_REPLY_ROUNDS
 // their number; a failing round names its seed, and PALVORO_SOAK_SEED=<that> PALVORO_SOAK_REPLY_ROUNDS=1
@@ -11,6 +12,8 @@
 #include "core/tables/table_manager.h"
 #include "lobby/ranking/popup_ranking.h"
 #include "meta/coupon/popup_coupon.h"
+#include "player/storage/save_text.h"
+#include "services/cloud/cloud.h"
 #include "services/cloud/firebase_manager.h"
 #include "services/game_service_manager.h"
 #include "services/services_fixture.h"
@@ -35,6 +38,8 @@ class Mutator {
     for (int i = 0; i < changes; ++i) MutateOnce(text);
     return text;
   }
+
+  bool Chance() { return Below(2) == 0; }
 
   LoopbackServer::Reply Spoil(LoopbackServer::Reply reply) {
     constexpr int kStatuses[] = {200, 204, 301, 302, 400, 404, 500, 503};
@@ -144,11 +149,28 @@ class MutatedReplies : public ServicesFixture, public testing::WithParamInterfac
     }
   }
 
+  // Another profile's copy comes back spoiled: sometimes as it is stored, sometimes inside its cipher.
+  void SpoilACopyInTheCloud(const std::string& from, const std::string& to) {
+    const auto copy = cloud.Children({"USERS", "FACEBOOK", "profile-" + from}).value_or(Cloud::Children{});
+    for (const auto& [child, text] : copy) {
+      const std::string spoiled =
+          mutator.Mutate(mutator.Chance() ? text : EncodeSaveText(mutator.Mutate(DecodeSaveText(text))));
+      cloud.Set({"USERS", "FACEBOOK", "profile-" + to, child}, spoiled);
+    }
+  }
+
+  // A restored record that has lost the player's consent asks for it again, which the back key won't answer.
   void CloseEverything() {
     for (int presses = 0; presses < 12 && PopupCount() > 0; ++presses) {
-      PressBack();
+      if (!Tap("OnClickAgreeAll")) PressBack();
       Wait(0.5);
     }
+  }
+
+  static std::string DescribeLabels() {
+    std::string text;
+    for (const LabelInfo& label : VisibleLabels()) text += label.text + " | ";
+    return text;
   }
 
   // What the rest of the game reads of the remote settings.
@@ -170,18 +192,24 @@ class MutatedReplies : public ServicesFixture, public testing::WithParamInterfac
 
 TEST_P(MutatedReplies, NeitherCrashNorHang) {
   SCOPED_TRACE(fmt::format("replay with PALVORO_SOAK_SEED={} PALVORO_SOAK_REPLY_ROUNDS=1", GetParam()));
-  Wait(5);  // the remote settings and the clock, and their retries
+  SharedDataManager::Instance().SetTosAgreeTime();  // as any player in the lobby has
+  Wait(5);                                          // the remote settings and the clock, and their retries
   ReadRemoteSettings();
   RedeemCoupon("SPRING");
   RedeemCoupon("a/b c");
   BuyCoins();
   LogIn("ada");
+  SpoilACopyInTheCloud("ada", "cy");
+  LogIn("cy");
+  Wait(3);
+  CloseEverything();
   LookAtTheRanking();
   ReadRemoteSettings();
 
   EXPECT_FALSE(OverlayIsUp());
   CloseEverything();
-  EXPECT_EQ(PopupCount(), 0u);
+  for (const auto& open : PopupManager::Instance().OpenPopups())
+    ADD_FAILURE() << "still open: " << Description(open.prefab) << " " << DescribeLabels();
   EXPECT_GE(Player().GetGold(), 0);
   EXPECT_GE(Player().GetShuffleWorkHint(), 0);
   for (const char* service : {"/settings/chksvc", "/clock", "/couponuse/", "/report"})
