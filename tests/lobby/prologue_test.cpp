@@ -168,18 +168,30 @@ TEST_F(Prologue, APlayerWhoIsSparedItStartsOnTheFirstStage) {
   EXPECT_THAT(Logged("option1"), testing::Contains("B_NonPlayTuto"));
 }
 
-TEST_F(Prologue, AKillInTheMiddleLeavesAPlayableGame) {
-  SkipToTheBoard();
-  DragAnAnswer();
-  Kill();
+TEST_F(Prologue, AKillAtAnyMomentLeavesAPlayableGame) {
+  const std::function<void()> moments[] = {[] {}, [this] { Tap("OnClickTutoSceneBtn"); },
+                                           [this] { Tap("OnClickSkip"); },
+                                           [this] {
+                                             Tap("OnClickSkip");
+                                             DragAnAnswer();
+                                           }};
+  for (const auto& moment : moments) {
+    options.dataDir = NewTempFolder();
+    StartPrologue();
+    moment();
+    Wait(0.5);
+    Kill();
 
-  Start();
-  WaitForScreen("Lobby");
-  ClosePopups();
-  TapPlay();
-  const size_t answers = WaitForBoard().unfound.size();
-  DragAnAnswer();
-  EXPECT_EQ(probe::CurrentBoard().unfound.size(), answers - 1);
+    Start();
+    WaitUntil([] { return probe::SceneName() == "MainScene"; }, "the main scene");
+    Wait(2);
+    ClosePopups();
+    if (!probe::CurrentBoard().ready) TapPlay();
+    const size_t answers = WaitForBoard().unfound.size();
+    DragAnAnswer();
+    WaitUntil([&] { return probe::CurrentBoard().unfound.size() == answers - 1; }, "the word to count");
+    Kill();
+  }
 }
 
 TEST_F(Prologue, ItsDictionaryKnowsTheTravellersWords) {
