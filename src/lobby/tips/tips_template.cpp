@@ -8,12 +8,26 @@ namespace {
 constexpr float kTipSeconds = 5;
 constexpr Vec2 kBubbleSize{380, 112};
 
-// A finger at a button's lower right. It hangs on the button, so one that is still locked gets none.
-Node& PointAt(Node& button) {
+// Where a finger points from, and how it bobs towards the button. Round buttons have their name underneath,
+// so the finger keeps to their side.
+struct Pointing {
+  Vec2 at;
+  float rotation;
+  Vec2 bob;
+  bool mirrored = false;
+};
+constexpr Pointing kFromBelow{{40, -56}, 12, {8, -14}};
+constexpr Pointing kFromTheRight{{84, 4}, 90, {-14, 0}};
+constexpr Pointing kFromTheLeft{{-84, 4}, -90, {14, 0}, true};
+constexpr Pointing kFromAbove{{0, 92}, 180, {0, -14}};
+
+// It hangs on the button, so one that is still locked gets none.
+Node& PointAt(Node& button, const Pointing& pointing) {
   Node& arrow = kit::Layer(button, "TipArrow");
-  Node& finger = kit::Image(arrow, "finger", {40, -56}, {88, 88});
-  finger.rotation = 12;
-  kit::Bob(finger, {8, -14}, 0.35f);
+  Node& finger = kit::Image(arrow, "finger", pointing.at, {88, 88});
+  finger.rotation = pointing.rotation;
+  if (pointing.mirrored) finger.scale.x = -1;
+  kit::Bob(finger, pointing.bob, 0.35f);
   return arrow;
 }
 
@@ -40,9 +54,11 @@ LobbyTooltipMaker& BuildTips(Node& root, Vec2 head, const TipTargets& targets) {
   tips.anim = root.Add<Animator>().AddDefault(none).Add(show).OnTrigger("", tips.kNewTipTrigger, show.name);
   tips.animEvent = root.Add<QFAnimationEvent>();
 
-  for (Node* button : {targets.daily, targets.outfits, targets.quests, targets.themes, targets.album,
-                       targets.camera, targets.ranking})
-    tips.guidePointArrows.push_back(PointAt(*button));
+  const std::pair<Node*, Pointing> arrows[] = {
+      {targets.daily, kFromBelow},    {targets.outfits, kFromAbove},  {targets.quests, kFromBelow},
+      {targets.themes, kFromTheLeft}, {targets.album, kFromTheRight}, {targets.camera, kFromTheRight},
+      {targets.ranking, kFromAbove}};
+  for (const auto& [button, pointing] : arrows) tips.guidePointArrows.push_back(PointAt(*button, pointing));
   return tips;
 }
 
