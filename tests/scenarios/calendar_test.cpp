@@ -2,6 +2,7 @@
 
 #include "core/game/game_manager.h"
 #include "core/loading/load_manager.h"
+#include "core/tables/caption_table.h"
 #include "core/tables/skin_table.h"
 #include "lobby/top_bar/common_ui.h"
 #include "meta/daily/calender.h"
@@ -92,6 +93,7 @@ TEST_F(DailyPuzzles, EachDifficultyPaysAStarAndItsGoldAndAllThreeEarnOneGift) {
   Tap("OnClick_Easy");
   EXPECT_TRUE(HasPopup("Difficulty")) << "a won puzzle cannot be played again";
   Shot("difficulty_won");
+  EXPECT_TRUE(HasLabel(Caption("difficulty_gift_ready")));
   Tap("OnClickGiftBtn");
   WaitForPopup("CommonReward");
   Wait(3);

@@ -53,6 +53,13 @@ TEST_P(MetaLooks, NoTextOverflows) {
   WaitForPopup("Difficulty");
   Look("difficulty");
   CloseAndWait();
+  using enum E_DailyPuzzleDifficulty;
+  UserData::DailyStage& today = Player().AddDailyStage(false, 2026, 3, 7);
+  today.clearedList = today.difficultyUnLockedList = {Easy, Normal, Hard};
+  Tap("OnClickDailyBtn");
+  WaitForPopup("Difficulty");
+  Look("difficulty_won");
+  CloseAndWait();
   Back();
   WaitForScreen("Lobby");
   CloseAndWait();

@@ -45,7 +45,9 @@ void QFPopupDailyDifficulty::InitData(int newYear, int newMonth, int newDay) {
   }
   const bool allWon = cleared.size() >= kDailyDifficulties.size();
   giftBtn->SetEnabled(allWon);
-  if (allWon) giftTween->Repeating();
+  if (!allWon) return;
+  giftTween->Repeating();
+  giftLb->SetCaption("difficulty_gift_ready");
 }
 
 void QFPopupDailyDifficulty::Choose(E_DailyPuzzleDifficulty difficulty) {

@@ -24,6 +24,7 @@ class QFPopupDailyDifficulty : public QFCommonUIPopup {
   PerDifficulty<Choice> choices;
   Handle<Button> giftBtn;
   Handle<Tween> giftTween;
+  Handle<Label> giftLb;  // tells how the gift is earned, and then that it waits
 
   void InitData(int newYear, int newMonth, int newDay);
 

@@ -26,7 +26,7 @@ void BuildDayGift(QFPopupDailyDifficulty& popup, Node& card, float y) {
   Node& well = kit::Plate(card, {0, y}, {540, 140});
   const auto gift = kit::TapArea(well, {}, {540, 140}, ACTION(popup, OnClickGiftBtn));
   Sprite& parcel = kit::Image(gift.face, "icon_gift", {-190, 2}, {112, 112});
-  kit::Text(gift.face, {-110, 0}, {356, 110}, kit::kBody.Sized(28).Left(), "difficulty_gift");
+  popup.giftLb = kit::Text(gift.face, {-110, 0}, {356, 110}, kit::kBody.Sized(28).Left(), "difficulty_gift");
   gift.button.target = parcel;
   popup.giftBtn = gift.button;
   popup.giftTween = parcel.GetNode().Add<TweenRotation>(-10.0f, 10.0f, 0.25f).With(Ease::InOutSine);
