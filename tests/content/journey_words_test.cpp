@@ -23,6 +23,7 @@ constexpr int kChapters = 10;
 constexpr int kLeastChapterStages = 6;
 constexpr int kLeastLayouts = 10;
 constexpr int kLeastDailyWords = 1000;
+constexpr int kDailyChoice = 5;  // words to draw from for each that a layout asks for
 
 struct Puzzle {
   E_PuzzleLanguage language;
@@ -187,7 +188,7 @@ TEST_F(JourneyWords, DailyPuzzlesHaveLayoutsAndWordsToSpare) {
     const auto words = Read<DailyWordRow>("KX_DT_Dailyword", "words_" + puzzle.suffix);
     EXPECT_GE(std::ssize(words.All()), kLeastDailyWords);
     for (const auto& [length, count] : asked)
-      EXPECT_GE(std::ssize(KX_DT_Dailyword::GetDailyWordWordData(length)), 5 * count)
+      EXPECT_GE(std::ssize(KX_DT_Dailyword::GetDailyWordWordData(length)), kDailyChoice * count)
           << "too few daily words of length " << length;
     for (int number = 0; const DailyWordRow* row : words.All()) {
       SCOPED_TRACE(fmt::format("KX_DT_Dailyword.words_{}, row {}: {}", puzzle.suffix, ++number, row->Word));
