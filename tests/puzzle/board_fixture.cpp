@@ -102,14 +102,21 @@ void BoardFixture::Drag(BoardPosition from, BoardPosition to) {
   Release();
 }
 
-void BoardFixture::DragAnAnswer() {
-  Wait(0.3);
+void BoardFixture::Drag(const SelectableWord& word) {
+  const auto cells = word.Cells();
+  Drag(word.isReversed ? cells.Last() : cells.first, word.isReversed ? cells.first : cells.Last());
+}
+
+std::vector<SelectableWord> BoardFixture::FormableAnswers() {
   std::vector<BoardChar> tiles;
   for (const auto& tile : Logic().SlotList)
     if (tile->IsUsable()) tiles.push_back({tile->Cell(), tile->word()});
-  const SelectableWord word = FindSelectableWords(LetterGrid(tiles), Logic().UnfoundAnswers()).at(0);
-  const auto cells = word.Cells();
-  Drag(word.isReversed ? cells.Last() : cells.first, word.isReversed ? cells.first : cells.Last());
+  return FindSelectableWords(LetterGrid(tiles), Logic().UnfoundAnswers());
+}
+
+void BoardFixture::DragAnAnswer() {
+  Wait(0.3);
+  Drag(FormableAnswers().at(0));
 }
 
 void BoardFixture::Hint(E_HintState hint) { SendGameEvent(GameEventType::ShowHint, hint); }

@@ -6,6 +6,7 @@
 #include "puzzle/board/starting_point.h"
 #include "puzzle/board_samples.h"
 #include "puzzle/logic/logic_manager.h"
+#include "puzzle/rules/word_search.h"
 #include "support/game_fixture.h"
 
 namespace palvoro {
@@ -28,6 +29,10 @@ class BoardFixture : public GameFixture {
   void MoveTo(BoardPosition cell);
   void Release();
   void Drag(BoardPosition from, BoardPosition to);
+  // From its first letter to its last.
+  void Drag(const SelectableWord& word);
+  // The unfound answers that could be dragged on the tiles as they stand.
+  static std::vector<SelectableWord> FormableAnswers();
   void DragAnAnswer();
   void Hint(E_HintState hint);
   void Give(E_ItemType item, int count);

@@ -98,16 +98,10 @@ class BoardPlaythrough : public BoardFixture {
   }
 
   void DragAnyFormableWord(Random& random) {
-    std::vector<BoardChar> tiles;
-    for (const auto& tile : Logic().SlotList)
-      if (tile->IsUsable()) tiles.push_back({tile->Cell(), tile->word()});
-    const auto formable = FindSelectableWords(LetterGrid(tiles), Logic().UnfoundAnswers());
+    const auto formable = FormableAnswers();
     ASSERT_FALSE(formable.empty()) << "a board at rest with nothing to form";
     const SelectableWord& word = formable[random.Range(0, static_cast<int>(formable.size()))];
-    const palvoro::Run cells = word.Cells();
-    Press(word.isReversed ? cells.Last() : cells.first);
-    MoveTo(word.isReversed ? cells.first : cells.Last());
-    Release();
+    Drag(word);
     ASSERT_TRUE(Player().IsHaveCorrectAnswer(Logic().CurStage(), word.word))
         << "a formable word that did not count";
   }

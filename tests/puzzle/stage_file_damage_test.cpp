@@ -101,14 +101,9 @@ class StageFileDamage : public BoardFixture {
     Wait(0.3);
     constexpr int kMostShuffleFrames = 600;
     for (int frame = 0; Logic().shufflePlaying && frame < kMostShuffleFrames; ++frame) RunFrames();
-    std::vector<BoardChar> tiles;
-    for (const auto& tile : Logic().SlotList)
-      if (tile->IsUsable()) tiles.push_back({tile->Cell(), tile->word()});
-    const auto formable = FindSelectableWords(LetterGrid(tiles), Logic().UnfoundAnswers());
+    const auto formable = FormableAnswers();
     if (formable.empty()) return false;
-    const palvoro::Run cells = formable.front().Cells();
-    Drag(formable.front().isReversed ? cells.Last() : cells.first,
-         formable.front().isReversed ? cells.first : cells.Last());
+    Drag(formable.front());
     return true;
   }
 };
