@@ -130,13 +130,19 @@ TEST_F(Programs, AnInstalledGameFindsItsAssetsFromAnyFolderAndPlaysOnWithoutSoun
               AllOf(HasSubstr("Exec=palvoro"), HasSubstr("Icon=palvoro")));
   EXPECT_GT(platform::LoadImage(prefix / "share/pixmaps/palvoro.png").value_or(platform::Image{}).width, 0);
 
-  // From the root folder, far from the build, and with no sound device to be had.
-  const std::string log =
-      Output(fmt::format("cd /; PALVORO_LOG=debug SDL_VIDEODRIVER=offscreen timeout "
-                         "--preserve-status -s TERM 8 '{}' --data-dir '{}' 2>&1; echo status $?",
-                         (prefix / "bin/palvoro").string(), (folder / "data").string()));
+  const std::string game = (prefix / "bin/palvoro").string();
+  EXPECT_THAT(Output(game + " --version; " + game + " --help; echo status $?"),
+              AllOf(StartsWith("palvoro 1."), HasSubstr("--data-dir DIR"), EndsWith("status 0\n")));
+
+  // From the root folder, far from the build, and with no sound device to be had. Progress goes where the
+  // desktop keeps programs' data.
+  const std::string log = Output(
+      fmt::format("cd /; PALVORO_LOG=debug SDL_VIDEODRIVER=offscreen timeout --preserve-status -s TERM 8 "
+                  "'{}' 2>&1; echo status $?",
+                  game));
   EXPECT_THAT(log,
               AllOf(HasSubstr("plays in silence"), HasSubstr("reach {\"screen\""), EndsWith("status 0\n")));
+  EXPECT_TRUE(fs::exists(folder / "palvoro/preferences.db"));
 }
 
 TEST_F(Programs, TheDriverAnswersEveryLineAndOutlivesBadOnes) {
