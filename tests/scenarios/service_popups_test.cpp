@@ -54,6 +54,12 @@ TEST_F(ServicePopups, OpenFitAndClose) {
       Back();
       ADManager::Instance().ShowRewardAd(ADType::GetCoin);
       Inspect("card");
+      Wait(5);
+      Inspect("card_watched");
+      Back();
+      Wait(1);
+      ASSERT_TRUE(ADManager::Instance().ShowInterstitial(true));
+      Inspect("interstitial");
       Quit();
     }
 }
