@@ -1,4 +1,5 @@
 // Presses that come while one screen is making way for another.
+#include "engine/ui/button.h"
 #include "engine/ui/inspect.h"
 #include "player/user_data_manager.h"
 #include "support/tutorial_scenario.h"
@@ -68,6 +69,25 @@ TEST_F(HastyInput, AShopOpenedAsTheLastWordFliesCanBeOpenedAgainOnTheNextStage) 
   WaitForBoard();
   Tap("OnClickShop");
   WaitForPopup("Shop");
+}
+
+// As when a quitted stage fades while a finger is still on it.
+TEST_F(HastyInput, ADragWhoseTilesAreTakenAwaySpellsNothing) {
+  StartOnStage(12);
+  const probe::Board board = WaitForBoard();
+  const auto at = [&](int row, int col) {
+    return std::ranges::find_if(board.tiles, [&](auto& tile) { return tile.row == row && tile.col == col; });
+  };
+  const probe::Tile& first = board.tiles.front();
+  const auto last = at(first.row, first.col + 2);
+  ASSERT_NE(last, board.tiles.end());
+  Game().Down(first.point);
+  Game().Move(last->point);
+  ColliderAt(Screen::PixelToWorld(first.point))->GetNode().Destroy();
+  Wait(0.1);
+  Game().Up();
+  Wait(1);
+  EXPECT_EQ(probe::CurrentBoard().unfound.size(), board.unfound.size());
 }
 
 }  // namespace

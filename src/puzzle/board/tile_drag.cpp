@@ -37,6 +37,12 @@ GameSlotPref* FindSlotByRowCol(const TileList& tiles, int row, int col) {
 bool TileDrag::Follow(const TileList& tiles) {
   const TouchState& touch = Touch();
   if (!isDraggable && !touch.pressed) return false;
+  // A board that is taken down under the finger ends the drag with nothing spelt.
+  if (isDraggable &&
+      (!startSlotPref || std::ranges::any_of(selectableList, [](const auto& tile) { return !tile; }))) {
+    Clear();
+    return false;
+  }
 
   const BoxCollider* hit = ColliderAt(touch.position);
   GameSlotPref* tile = hit ? hit->GetNode().Get<GameSlotPref>() : nullptr;
@@ -87,6 +93,7 @@ void TileDrag::ExtendToNearest(const TileList& tiles) {
 
 // The run stops short of the end tile where there is a gap.
 void TileDrag::UpdateSelectList(const TileList& tiles, const GameSlotPref& end) {
+  if (!startSlotPref) return;
   const BoardPosition start = startSlotPref->Cell();
   const int colStep = Sign(end.xPos - start.xPos);
   const int rowStep = Sign(end.yPos() - start.yPos);
