@@ -108,6 +108,26 @@ TEST_F(CloudSave, ADamagedCopyIsNeitherAppliedNorOverwritten) {
   EXPECT_EQ(Copy("ada"), before);
 }
 
+TEST_F(CloudSave, AfterADamagedCopyTheNextSoundReadLinksAndUploadsAgain) {
+  StartNewInstallation(12);
+  Join("Ada");
+  StartNewInstallation(3);
+  const std::string sound = Copy("ada").at("Version_10_Data");
+  Plant("ada", "Version_10_Data", "damaged");
+  SignIn("Ada");
+  WaitForLabel("damaged");
+  BackToTheLobby();
+
+  Plant("ada", "Version_10_Data", sound);
+  Join("Ada");
+  EXPECT_EQ(Player().LastStage(), 12);
+  EXPECT_TRUE(Player().AlreadyFbConnected());
+  Player().SetLastStage(14);
+  Player().SaveUserData();
+  Wait(1);
+  EXPECT_NE(Copy("ada").at("Version_10_Data"), sound);
+}
+
 TEST_F(CloudSave, ADamagedOlderCopyIsNotHiddenByAnUpload) {
   StartNewInstallation(5);
   Plant("ada", "Version_9_Data", "damaged");
