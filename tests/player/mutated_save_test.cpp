@@ -1,6 +1,7 @@
-// Saves damaged at random, in their JSON or in their stored bytes. Whatever the damage, the game loads, plays
-// a little and saves again without crashing; a text that could not be read in full is kept under a backup
-// key; and what the game then saves reads back whole.
+// Saves damaged at random, in their JSON or in their stored bytes, now and then with a switch of the wrong
+// type beside them. Whatever the damage, the game loads, plays a little and saves again without crashing; a
+// text that could not be read in full is kept under a backup key; and what the game then saves reads back
+// whole.
 //
 // PALVORO_SOAK_SEED is the first round's seed and PALVORO_SOAK_MUTATIONS the number of rounds.
 #include <fmt/core.h>
@@ -147,6 +148,17 @@ class MutatedSaves : public PlayerFixture {
     return text;
   }
 
+  // A switch stored as a number becomes a text, and the other way round.
+  void RetypeASetting() {
+    static constexpr const char* kSettings[] = {"CurrentUserID", "Language", "BGM_Status", "SE_Status",
+                                                "VOICE_Status"};
+    const char* setting = kSettings[Roll(std::size(kSettings))];
+    if (Store().GetInt(setting))
+      Store().SetString(setting, Roll(2) ? "x" : "");
+    else
+      Store().SetInt(setting, Roll(2) ? -1 : 2147483647);
+  }
+
   // The stored text with damage of one kind or another; the game reads plain JSON too.
   std::string Mutate(const std::string& stored) {
     const std::string json = DecodeSaveText(stored);
@@ -176,6 +188,7 @@ TEST_F(MutatedSaves, NeverCrashAndAreKeptAndWhatFollowsReadsWhole) {
     const auto& [key, text] = sound[Roll(2)];
     const std::string damaged = Mutate(text);
     Store().SetString(key, damaged);
+    if (Roll(3) == 0) RetypeASetting();
 
     Start();
     PlayOn();
