@@ -11,6 +11,7 @@ namespace {
 struct Reader {
   const char* locale;
   int stage;  // the last of a chapter
+  E_PuzzleLanguage puzzle = E_PuzzleLanguage::English;
 };
 
 // 4:3, 9:16 and 9:19.5
@@ -34,7 +35,8 @@ class ResultLooks : public StageScenario, public testing::WithParamInterface<std
 TEST_P(ResultLooks, NoTextOverflows) {
   options.locale = Who().locale;
   options.size = {Screen().width, Screen().height};
-  StartInLobby(Who().stage, [] { Player().SetCurThemeIdx(Who().stage / 40); });
+  StartInLobby(
+      Who().stage, [] { Player().SetCurThemeIdx(Who().stage / 40); }, Who().puzzle);
   Tap("OnClickShare");
   Look("album");
   ClosePopups();
@@ -83,8 +85,9 @@ std::string Name(const testing::TestParamInfo<std::tuple<Reader, Shape>>& test) 
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, ResultLooks,
-    testing::Combine(testing::Values(Reader{"en_US", 10}, Reader{"de_DE", 60}, Reader{"th_TH", 110},
-                                     Reader{"ko_KR", 250}, Reader{"ru_RU", 290}),
+    testing::Combine(testing::Values(Reader{"en_US", 10}, Reader{"de_DE", 60, E_PuzzleLanguage::French},
+                                     Reader{"th_TH", 110}, Reader{"ko_KR", 250, E_PuzzleLanguage::Korean},
+                                     Reader{"ru_RU", 290}),
                      testing::Values(Shape{960, 1280}, Shape{720, 1280}, Shape{720, 1560})),
     Name);
 
