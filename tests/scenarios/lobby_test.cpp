@@ -182,13 +182,12 @@ TEST_F(Lobby, OfflineTheShopExplainsItselfAndTheLobbyStays) {
 
 TEST_F(Lobby, LobbyAndMapFitEveryShapeOfScreen) {
   constexpr int kCity = 0, kBeach = 2, kSnow = 6, kNight = 7;
-  const std::tuple<int, const char*, int> screens[] = {{1280, "en_US", kCity},
-                                                       {960, "de_DE", kNight},
-                                                       {1560, "th_TH", kSnow},
-                                                       {1280, "ko_KR", kNight},
-                                                       {1680, "ru_RU", kBeach}};
+  const std::tuple<int, const char*, int> screens[] = {
+      {1280, "en_US", kCity},  {960, "de_DE", kNight},  {1560, "th_TH", kSnow}, {1280, "ko_KR", kNight},
+      {1680, "ru_RU", kBeach}, {1152, "fr_FR", kBeach}, {1440, "en_US", kSnow}, {1480, "de_DE", kCity}};
   for (const auto& [height, locale, theme] : screens) {
-    SCOPED_TRACE(locale);
+    const std::string name = fmt::format("{}_{}", locale, height);
+    SCOPED_TRACE(name);
     options.dataDir = NewTempFolder();
     options.size = {720, height};
     options.locale = locale;
@@ -200,16 +199,16 @@ TEST_F(Lobby, LobbyAndMapFitEveryShapeOfScreen) {
     });
     Wait(1);
     ExpectNoOverflow();
-    Shot(std::string("lobby_") + locale);
+    Shot("lobby_" + name);
     Tap("OnClickStageList");
     WaitForScreen("StageList");
     Wait(1);
     ExpectNoOverflow();
-    Shot(std::string("map_") + locale);
+    Shot("map_" + name);
     Tap("OnClickStageTuto");
     Wait(1);
     ExpectNoOverflow();
-    Shot(std::string("map_key_") + locale);
+    Shot("map_key_" + name);
     Quit();
   }
 }
