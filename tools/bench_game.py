@@ -104,6 +104,7 @@ def main():
 
     server, env = start_display()
     save = Path(tempfile.mkdtemp(prefix="palvoro-bench-save-"))
+    game = None
     try:
         subprocess.run([BUILD / "palvoro-bench", "--prepare-save", save / "data", str(STAGE)], check=True,
                        stderr=subprocess.DEVNULL)
@@ -115,6 +116,7 @@ def main():
             launches.append(game.seconds_to_lobby)
             if run < runs:
                 game.stop()
+                game = None
         launches = sorted(launches[1:])
         print(f"Launch to a lobby that takes input, warm disk cache: median {statistics.median(launches):.3f} s, "
               f"slowest {launches[-1]:.3f} s of {runs}")
@@ -126,6 +128,7 @@ def main():
         time.sleep(1)
         minimised = game.cpu_share(10)
         game.stop()
+        game = None
         print(f"Processor: {shown * 100:.1f} % of a core shown in the lobby, "
               f"{minimised * 100:.2f} % minimised (over 10 s)")
 
@@ -135,6 +138,8 @@ def main():
         print(f"Memory: {used:.0f} MB in the lobby, {empty_megabytes:.0f} MB for an empty window of the same kind, "
               f"{used - empty_megabytes:.0f} MB above it")
     finally:
+        if game and game.process.poll() is None:
+            game.process.kill()
         shutil.rmtree(save, ignore_errors=True)
         server.terminate()
         server.wait()
