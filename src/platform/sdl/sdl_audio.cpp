@@ -137,6 +137,9 @@ void SdlAudio::Suspend(bool suspend) {
 std::unique_ptr<Audio> OpenSdlAudio() {
   auto audio = std::make_unique<SdlAudio>();
   if (audio->opened) return audio;
+  // Closing the sound system waits for the thread with which it watches for devices to wake, a tenth of a
+  // second; that wait is left for the end of the run rather than put in the way of the start.
+  static const SdlSubsystem kept(SDL_INIT_AUDIO);
   LogWarning(fmt::format("There is no sound device, so the game plays in silence ({}).", SDL_GetError()));
   return nullptr;
 }
