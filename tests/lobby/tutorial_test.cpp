@@ -5,7 +5,9 @@
 #include "engine/draw/draw_order.h"
 #include "engine/runtime.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/sprite.h"
 #include "lobby/tutorial/content_lock.h"
+#include "lobby/tutorial/tutorial_guide.h"
 #include "player/user_data_manager.h"
 #include "puzzle/answers/answer_slot_grid.h"
 #include "puzzle/logic/logic_manager.h"
@@ -38,6 +40,21 @@ class Tutorials : public TutorialScenario {
     Wait(0.5);
   }
 
+  // The hand keeps off the names of the lobby's buttons, that of the one it points at and those of its
+  // neighbours.
+  static void ExpectHandHidesNoWords() {
+    for (const auto& [drawable, place] : DrawOrder::Drawables()) {
+      const auto* hand = dynamic_cast<Sprite*>(drawable);
+      if (!hand || hand->PictureName() != "finger" || !hand->GetNode().GetInParents<TutorialGuide>())
+        continue;
+      const Rect world = place.transform(hand->Bounds());
+      const Rect box{Screen::WorldToPixel({world.min.x, world.max.y}),
+                     Screen::WorldToPixel({world.max.x, world.min.y})};
+      for (const LabelInfo& label : VisibleLabels())
+        EXPECT_TRUE(label.box.Intersection(box).Empty()) << "the finger covers \"" << label.text << '"';
+    }
+  }
+
   static Vec2 ButtonPlace(std::string_view action) {
     for (const auto& [collider, place] : DrawOrder::Colliders())
       if (const auto* button = collider->GetNode().Get<Button>(); button && button->onClick.Name() == action)
@@ -52,8 +69,10 @@ TEST_F(Tutorials, TheLobbyTourPointsAtEachButtonOnceAndTheRankingWaitsForItsOwn)
   StartWithUnseen(
       3, {"camera_lobby", "quest_lobby", "photostory_lobby", "theme_lobby", "skin_lobby", "ranking_lobby"});
   for (const char* action :
-       {"OnClickPhotoShotUIBtn", "OnClickArchieveMent", "OnClickShare", "OnClickTheme", "OnClickGallery"})
+       {"OnClickPhotoShotUIBtn", "OnClickArchieveMent", "OnClickShare", "OnClickTheme", "OnClickGallery"}) {
+    ExpectHandHidesNoWords();
     ExpectPointsAt(action);
+  }
   EXPECT_EQ(CurrentTutorial(), "");
   EXPECT_FALSE(Manager().CheckTutorial("camera_lobby"));
   EXPECT_FALSE(Manager().CheckTutorial("ranking_lobby")) << "there is no star yet";

@@ -9,7 +9,6 @@ namespace palvoro {
 namespace {
 
 constexpr float kSpeechDistance = 314;
-constexpr float kNameHeight = 34;
 constexpr float kNameDrop = 50;  // words lower than this under an object's middle are its name
 
 bool HasNameBelow(Node& object) {
@@ -33,11 +32,15 @@ void TutorialGuide::OnFrame() {
   if (!subject) return;
   const Vec2 place = GetNode().ToLocal(subject->WorldPosition());
   const float side = place.y < 0 ? 1 : -1;
-  const float drop = subjectIsNamed && side < 0 ? kNameHeight : 0;
   spotlight->position = place;
-  finger->position = place - Vec2(0, drop);
-  finger->scale.y = -side;
-  speech->position.y = place.y + side * kSpeechDistance - drop;
+  finger->position = place;
+  // A named object stands in a column of others, each named underneath, so the finger comes in from the
+  // middle of the screen; anything else is pointed at from above or below.
+  const bool fromTheSide = subjectIsNamed;
+  const bool onTheLeft = place.x < 0;
+  finger->rotation = !fromTheSide ? 0 : onTheLeft ? 90 : -90;
+  finger->scale = !fromTheSide ? Vec2(1, -side) : Vec2(onTheLeft ? 1 : -1, 1);
+  speech->position.y = place.y + side * kSpeechDistance;
 }
 
 }  // namespace palvoro

@@ -18,7 +18,7 @@ class TutorialGuide : public Component {
   Handle<Label> text;
   Handle<Animator> animator;
 
-  // A finger that points from below keeps clear of a name that is written under the object.
+  // An object with its name written under it is pointed at from the side, so that the name stays readable.
   void PointAt(Node& object, std::string captionId);
 
  private:
