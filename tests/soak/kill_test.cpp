@@ -17,6 +17,8 @@
 #include <random>
 #include <thread>
 
+#include "core/common.h"
+#include "core/data/njson.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "platform/files.h"
@@ -116,6 +118,7 @@ struct Progress {
   int lastStage = 0;
   size_t cleared = 0;
   std::string texts;  // both stored texts, to see a save happen
+  std::string kept;   // what a start must not change: the points, the words found on a stage, the gold
 
   auto Reach() const { return std::pair(lastStage, cleared); }
 };
@@ -146,7 +149,11 @@ class Kills : public Soak {
     if (const UserData* english = container.record->info.Find("English")) {
       read.lastStage = english->lastStage;
       read.cleared = english->clearStageList.size();
+      UserData::PerStage<std::string> found = english->correctAnswerList;
+      found.erase(QFCommon::DAILY_PUZZLE_KEY);  // which the day's turn may clear
+      read.kept = NJson::Encode(english->stageClearBP) + NJson::Encode(found);
     }
+    if (sharedData.record) read.kept += " gold " + sharedData.record->gold.ToString();
     return read;
   }
 
@@ -245,6 +252,7 @@ TEST_F(Kills, EachStartHasWhatWasSavedBeforeTheKill) {
     const Progress loaded = ReadSave();
     ASSERT_EQ(backups, "0") << "a save was found damaged. " << Trouble(kill);
     ASSERT_GE(loaded.Reach(), lastSeen.Reach()) << "progress was lost. " << Trouble(kill);
+    ASSERT_EQ(loaded.kept, lastSeen.kept) << "the start changed what was saved. " << Trouble(kill);
     lastSeen = loaded;
 
     const int steps = 1 + Roll(kMostStepsBeforeAKill);
