@@ -3,6 +3,7 @@
 
 #include "core/common.h"
 #include "core/game_log.h"
+#include "core/tables/stage_tables.h"
 #include "core/tables/table_manager.h"
 #include "core/time/time_utils.h"
 #include "engine/scene/singleton.h"
@@ -97,6 +98,10 @@ void UserDataManager::FindUserDataRestore() {
   // There is no stage 0 to play, which is what a damaged stage number reads as.
   if (userData->lastStage < 1) userData->lastStage = std::max<int>(userData->curStage, 1);
   if (userData->curStage == 0) userData->curStage = userData->lastStage;
+  // A game that ended between a stage's clear and the opening of the next one left the next one closed.
+  const StageRow* reached = DT_KX_StageList::GetStageTableStageInfoData(userData->lastStage);
+  if (reached && IsClearStage(reached->idx) && DT_KX_StageList::GetStageTableStageInfoData(reached->next_idx))
+    userData->lastStage = reached->next_idx;
   CheckQuestDataAllSet();
   if (!userData->skinDataList) SetSkinData();
 }

@@ -105,10 +105,11 @@ TEST_F(StageResult, AStageWithoutAStampOfItsOwnStillEnds) {
 TEST_F(StageResult, AReplayBelowTheRecordAddsNothingAndTheAdvertisementPays) {
   options.locale = "de_DE";
   options.size = {720, 960};
-  StartOnStage(6, [] {
-    Player().SetClearStageList(6);
-    Player().AddBrilliancePoint(90, 6);
-  });
+  StartInLobby(6);
+  // Changed in the running game: in a save, a cleared stage that is the furthest reached opens the next one.
+  Player().SetClearStageList(6);
+  Player().AddBrilliancePoint(90, 6);
+  TapPlay();
   const int magnifiers = Player().GetMagniHint();
   ClearStage();
   WaitForResult();
