@@ -93,6 +93,14 @@ TEST_F(StageResult, TheLastStageHasItsDictionaryAndLeadsToItselfAgain) {
   EXPECT_EQ(WaitForBoard().stage, 300);
 }
 
+TEST_F(StageResult, AnEarlyClearSendsNoOneToLookForSceneryOrOutfitsTheyStartedWith) {
+  StartOnStage(2);
+  ClearStage();
+  WaitForResult();
+  for (E_Alarm alarm : {E_Alarm::Theme, E_Alarm::Skin, E_Alarm::Share})
+    EXPECT_FALSE(Player().GetAlarmDataDict().ValueOr(alarm)) << static_cast<int>(alarm);
+}
+
 TEST_F(StageResult, AStageWithoutAStampOfItsOwnStillEnds) {
   StartOnStage(3);
   const_cast<StageRow*>(Logic().CurrentStageInfoData)->sub_order_idx = 0;
