@@ -3,6 +3,7 @@
 #include "core/effects/render_queue_control.h"
 #include "core/game/game_manager.h"
 #include "core/sound/play_sound.h"
+#include "core/tables/skin_table.h"
 #include "engine/base/strings.h"
 #include "kit/kit.h"
 #include "meta/characters/pet_spine_animator.h"
@@ -11,8 +12,6 @@
 
 namespace palvoro {
 namespace {
-
-constexpr int kDogCount = 6;
 
 void BuildTraveller(Node& root, const std::string& name) {
   auto& figure = root.Add<Skeleton>(name, name + "_01");
@@ -38,9 +37,9 @@ void BuildDog(Node& root, const std::string& skin) {
 void RegisterFigureTemplates(TemplateRegistry& registry) {
   for (const std::string name : {"devoz", "zuzuvu"})
     registry.Add(name, [name](Node& root) { BuildTraveller(root, name); });
-  for (int number = 1; number <= kDogCount; ++number) {
-    const std::string skin = fmt::format("pet_{:02}", number);
-    registry.Add(skin, [skin](Node& root) { BuildDog(root, skin); });
+  // A pet is a template of its own, so that a row of the pet sheet is all that a new one needs here.
+  for (const SkinRow* pet : DT_KX_Skin::GetSkinTableList(E_SkinState::Pet)) {
+    registry.Add(pet->image_name, [skin = pet->skin_name](Node& root) { BuildDog(root, skin); });
   }
 }
 
