@@ -1,5 +1,9 @@
 #include "kit/text.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 namespace palvoro::kit {
 
 void SetLettering(Label& label, const Lettering& lettering) {
@@ -30,6 +34,11 @@ Label& Text(Node& parent, Vec2 at, Vec2 box, const Lettering& lettering, const s
   label.size = box;
   label.SetCaption(captionId);
   return label;
+}
+
+std::string ClockText(double secondsLeft) {
+  const auto seconds = static_cast<int64_t>(std::max(0.0, secondsLeft));
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
 }
 
 }  // namespace palvoro::kit

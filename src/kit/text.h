@@ -35,4 +35,8 @@ Label& Text(Node& parent, Vec2 at, Vec2 box, const Lettering& lettering, const s
 Label& FreeText(Node& parent, Vec2 at, const Lettering& lettering, std::string text = {});
 void SetLettering(Label& label, const Lettering& lettering);
 
+// What is left of a countdown, as a clock: "05:04:03". Whole days are not shown, and a time run out reads
+// "00:00:00".
+std::string ClockText(double secondsLeft);
+
 }  // namespace palvoro::kit

@@ -1,20 +1,12 @@
 #include "meta/shop/product_slot.h"
 
 #include "core/time/time_utils.h"
+#include "kit/text.h"
 #include "meta/shop/price.h"
 #include "player/user_data_manager.h"
 #include "services/store/payment_manager.h"
 
 namespace palvoro {
-namespace {
-
-// Whole days are not shown.
-std::string CountdownText(double secondsLeft) {
-  const auto seconds = static_cast<int64_t>(std::max(0.0, secondsLeft));
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
-}
-
-}  // namespace
 
 void ProductSlot::HandleGameEvent(GameEvent& ge) {
   if (ge.eventType == GameEventType::InAppPurchasePriceUpdate) UpdatePrice();
@@ -38,11 +30,11 @@ void ProductSlot::Buy() const {
 
 void ProductSlot::StartCountdown() {
   RegisterGameEvent(GameEventType::ProcessOneSecond);
-  remainTimeLabel->SetText(CountdownText(SecondsLeft()));
+  remainTimeLabel->SetText(kit::ClockText(SecondsLeft()));
 }
 
 void ProductSlot::UpdateRemainTime() {
-  remainTimeLabel->SetText(CountdownText(SecondsLeft()));
+  remainTimeLabel->SetText(kit::ClockText(SecondsLeft()));
   if (SecondsLeft() >= 0) return;
   UnregisterGameEvent(GameEventType::ProcessOneSecond);
   SendGameEvent(GameEventType::RefreshShopList);

@@ -7,6 +7,7 @@
 #include "core/time/time_utils.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "kit/text.h"
 #include "play/screen/game_scene.h"
 #include "play/story/popup_share.h"
 #include "player/user_data_manager.h"
@@ -48,7 +49,7 @@ void QFStoryResult::SetUI(const StageRow& row) {
 void QFStoryResult::UpdateRemainTime() {
   const DateTime now = TimeUtils::NOW();
   const int left = static_cast<int>(now.Date().AddDays(1).SecondsSince(now));
-  remainTimeToRefresh->SetText(fmt::format("{:02}:{:02}:{:02}", left / 3600 % 24, left / 60 % 60, left % 60));
+  remainTimeToRefresh->SetText(kit::ClockText(left));
   // By the date, so that a midnight that passed while the game was paused counts too.
   if (!std::exchange(today, now).IsSameDay(now)) Player().TryRefreshStoryRemainTime();
 }
