@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 
 #include "platform/error.h"
 #include "platform/log.h"
@@ -20,15 +21,21 @@ constexpr SDL_Color kBars{0x1B, 0x24, 0x47, 0xFF};
 // Leans towards the larger of two mipmaps: pictures stay crisp, and still do not shimmer.
 constexpr float kMipmapBias = -0.5f;
 
+// Below this share of its own size a texture samples its smaller copies; at or above it, the mipmap bias
+// keeps it on the full-size level, where it looks the same with smaller copies or without.
+constexpr float kMipmapScale = 0.8f;
+
 struct SdlTexture final : Texture {
-  SdlTexture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> renderer)
-      : texture(texture), renderer(renderer) {}
+  SdlTexture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> renderer, Vec2 size)
+      : texture(texture), renderer(renderer), size(size) {}
   ~SdlTexture() override {
     if (texture && !renderer.expired()) SDL_DestroyTexture(texture);
   }
 
   SDL_Texture* texture;  // none if the display refused it
   std::weak_ptr<SDL_Renderer> renderer;
+  Vec2 size;
+  bool mipmapped = false;
 };
 
 SDL_BlendMode Premultiplied() {
@@ -46,6 +53,20 @@ void AddMipmaps(SDL_Texture* texture) {
   set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
   SDL_GL_UnbindTexture(texture);
+}
+
+// Whether some quad of the batch shows its part of the texture at less than kMipmapScale of its size.
+bool DrawnSmaller(const SdlTexture& texture, std::span<const Vertex> quads) {
+  const auto shrinks = [&](const Vertex& from, const Vertex& to) {
+    const Vec2 drawn = to.position - from.position;
+    const Vec2 texels = (to.uv - from.uv) * texture.size;
+    if (drawn.x == 0 && drawn.y == 0) return false;  // a quad drawn as a line or a point shows nothing
+    const float scale = kMipmapScale * kMipmapScale;
+    return drawn.x * drawn.x + drawn.y * drawn.y < scale * (texels.x * texels.x + texels.y * texels.y);
+  };
+  for (size_t first = 0; first + 3 < quads.size(); first += 4)
+    if (shrinks(quads[first], quads[first + 1]) || shrinks(quads[first + 1], quads[first + 2])) return true;
+  return false;
 }
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
@@ -108,11 +129,12 @@ std::shared_ptr<Texture> SdlCanvas::CreateTexture(const Image& image) {
   if (texture) {
     SDL_UpdateTexture(texture, nullptr, image.pixels.data(), 4 * image.width);
     SDL_SetTextureBlendMode(texture, Premultiplied());
-    AddMipmaps(texture);
   } else {
     LogWarning(fmt::format("No texture of {}x{}: {}", image.width, image.height, SDL_GetError()));
   }
-  return std::make_shared<SdlTexture>(texture, renderer);
+  // Smaller copies are made when the texture is first drawn smaller than it is: most never are, such as
+  // labels, and on a software renderer making them costs more than the upload.
+  return std::make_shared<SdlTexture>(texture, renderer, Vec2(image.width, image.height));
 }
 
 void SdlCanvas::Draw(const DrawList& frame, const SDL_Rect& viewport) {
@@ -133,9 +155,15 @@ void SdlCanvas::Draw(const DrawList& frame, const SDL_Rect& viewport) {
   SDL_RenderSetViewport(out, &viewport);
   const Rect picture{{}, {viewport.w, viewport.h}};
   for (const DrawList::Batch& batch : frame.batches) {
-    SDL_Texture* texture = batch.texture ? static_cast<SdlTexture&>(*batch.texture).texture : nullptr;
+    auto* const source = static_cast<SdlTexture*>(batch.texture.get());
+    SDL_Texture* texture = source ? source->texture : nullptr;
     const SDL_Rect clip = ToPixels(picture.Intersection(batch.clip.value_or(picture)));
-    if (SDL_RectEmpty(&clip) || (batch.texture && !texture)) continue;
+    if (SDL_RectEmpty(&clip) || (source && !texture)) continue;
+    if (texture && !source->mipmapped &&
+        DrawnSmaller(*source, std::span(frame.vertices).subspan(batch.firstVertex, batch.vertexCount))) {
+      AddMipmaps(texture);
+      source->mipmapped = true;
+    }
     SDL_RenderSetClipRect(out, &clip);
     const int count = static_cast<int>(batch.vertexCount);
     SDL_RenderGeometry(out, texture, vertices.data() + batch.firstVertex, count, quadIndices.data(),
