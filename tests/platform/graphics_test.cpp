@@ -46,6 +46,19 @@ TEST(Canvas, BlendsClipsAndSmoothsWhatItShrinks) {
   ExpectColour(shot, 31, 21, {32, 32, 32});
 }
 
+TEST(Images, AnOpaquePictureComesBackAsItWent) {
+  Image gradient{7, 3};
+  for (int i = 0; i < 7 * 3; ++i) {
+    const auto shade = static_cast<uint8_t>(12 * i);
+    gradient.pixels.insert(gradient.pixels.end(), {shade, static_cast<uint8_t>(255 - shade), 90, 255});
+  }
+  const auto decoded = DecodeImage(EncodePng(gradient));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->width, 7);
+  EXPECT_EQ(decoded->height, 3);
+  EXPECT_EQ(decoded->pixels, gradient.pixels);
+}
+
 TEST(Images, DamagedAndAbsurdOnesAreRefused) {
   const auto png = [](int width) { return EncodePng({width, 1, std::vector<uint8_t>(4 * width)}); };
   EXPECT_TRUE(DecodeImage(png(100)));

@@ -52,10 +52,21 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
   if (side == 0 || side > kLargestSide) return std::nullopt;
   if (bytes.starts_with("\x89PNG") && !IsWholePng(bytes)) return std::nullopt;
   const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true));
-  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-  if (!rgba) return std::nullopt;
-
-  Image image{rgba->w, rgba->h, std::vector<uint8_t>(4 * rgba->w * rgba->h)};
+  if (!decoded) return std::nullopt;
+  Image image{decoded->w, decoded->h, std::vector<uint8_t>(4 * decoded->w * decoded->h)};
+  // A picture without alpha or a transparent colour, such as a photo, is opaque and so premultiplied already:
+  // it needs one pass only.
+  if (decoded->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(decoded.get())) {
+    const bool converted =
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGB24, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), 4 * image.width) == 0;
+    return converted ? std::optional(std::move(image)) : std::nullopt;
+  }
+  const Surface converted(decoded->format->format == SDL_PIXELFORMAT_RGBA32
+                              ? nullptr
+                              : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const SDL_Surface* rgba = converted ? converted.get() : decoded.get();
+  if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) return std::nullopt;
   // Offered for this format only, which has its alpha where ours has.
   constexpr auto kFormat = SDL_PIXELFORMAT_ARGB8888;
   SDL_PremultiplyAlpha(image.width, image.height, kFormat, rgba->pixels, rgba->pitch, kFormat,
