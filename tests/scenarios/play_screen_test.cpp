@@ -9,6 +9,7 @@
 #include "play/screen/popup_bonus_words.h"
 #include "player/user_data_manager.h"
 #include "puzzle/answers/answer_slot_grid.h"
+#include "puzzle/answers/bonus_word_slot.h"
 #include "puzzle/logic/logic_manager.h"
 #include "support/stage_scenario.h"
 
@@ -135,10 +136,16 @@ TEST_F(PlayScreenScenario, TheBonusPanelListsTheWordsAndGivesTheBackKeyBack) {
 
   const std::string first = DragBonusWord(), second = DragBonusWord();
   Wait(kFlightSeconds);
+  // As if the first had been found on an earlier clear of the stage: it paid nothing towards the gold now.
+  Player().AddSavedBonusWord(kPlainStage, Player().GetBonusWordList(kPlainStage).front());
   Tap("OnClickBonusWordsBtn");
   Wait(0.5);
   Shot("play_bonus_panel");
   EXPECT_TRUE(HasLabel(first) && HasLabel(second) && HasLabel("2/10"));
+  std::map<std::string, bool> coins;
+  for (const auto* row : PlayScreen().OriginPopup->GetNode().GetAllInChildren<QFBonusWordSlotpref>())
+    coins[row->wordLb->Text()] = row->goldIcon->GetNode().ActiveSelf();
+  EXPECT_EQ(coins, (std::map<std::string, bool>{{ToUpper(first), false}, {ToUpper(second), true}}));
   EXPECT_FALSE(probe::CurrentBoard().ready);
   ExpectNoOverflow();
 

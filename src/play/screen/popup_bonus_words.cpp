@@ -9,6 +9,7 @@
 #include "play/screen/hint_button.h"
 #include "player/user_data_manager.h"
 #include "puzzle/answers/bonus_word_slot.h"
+#include "puzzle/logic/logic_manager.h"
 
 namespace palvoro {
 
@@ -27,9 +28,14 @@ void QFPopupBonusWords::HandleGameEvent(GameEvent& ge) {
 
 void QFPopupBonusWords::ShowWords(GameEvent& list) {
   const int count = list.ReadInt();
-  for (int i = 0; i < count; ++i)
+  const int stage = Logic().CurStage();
+  for (int i = 0; i < count; ++i) {
+    const std::string word = list.ReadString();
+    // A word already found on an earlier clear of the stage paid nothing this time.
+    constexpr int kNotSavedBefore = 2;
     if (auto* row = LoadItem<QFBonusWordSlotpref>(E_PrefabName::BonusWordSlotPref, *table))
-      row->Init(list.ReadString());
+      row->Init(word, Player().IsHaveBonusWord(stage, word) == kNotSavedBefore);
+  }
   emptyNote->SetActive(count == 0);
   table->Reposition();
   scrollView->ResetPosition();

@@ -122,6 +122,7 @@ void BuildBonusWordSlotPref(Node& root) {
   Node& face = kit::TapArea(root, {}, kSize, ACTION(slot, OnClickBtn)).face;
   kit::Plate(face, {}, kSize - Vec2(0, 8), kWhite, 16);
   slot.wordLb = kit::Text(face, {}, kSize - Vec2(24, 24), kit::kBody);
+  slot.goldIcon = kit::Hidden(kit::Image(face, "item_gold", {kSize.x / 2 - 26, 0}, {30, 30}));
 }
 
 }  // namespace palvoro

@@ -2,14 +2,16 @@
 
 #include "engine/base/strings.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "play/dictionary/popup_dictionary.h"
 #include "puzzle/answers/look_up.h"
 
 namespace palvoro {
 
-void QFBonusWordSlotpref::Init(const std::string& word) {
+void QFBonusWordSlotpref::Init(const std::string& word, bool earnedGold) {
   m_word = word;
   wordLb->SetText(ToUpper(word));
+  if (goldIcon) goldIcon->SetActive(earnedGold);
 }
 
 void QFBonusWordSlotpref::OnClickBtn() {
