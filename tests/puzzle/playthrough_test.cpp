@@ -11,7 +11,7 @@
 namespace palvoro {
 namespace {
 
-constexpr int kStages = 3000;  // in the suite
+constexpr int kRuleStages = 3000;  // in the suite
 // At one free shuffle a frame, a second of them.
 constexpr int kMaxShufflesInARow = 60;
 
@@ -48,7 +48,7 @@ std::string ReadOff(const LetterGrid& grid, const SelectableWord& word) {
 
 TEST(Playthrough, TheBoardAlwaysHoldsTheUnfoundLettersAndAnyFormableWordLeadsToAClear) {
   const int firstSeed = SoakKnob("SEED", 0);
-  for (int seed = firstSeed; seed < firstSeed + SoakKnob("RULE_STAGES", kStages); ++seed) {
+  for (int seed = firstSeed; seed < firstSeed + SoakKnob("RULE_STAGES", kRuleStages); ++seed) {
     Random random(seed);
     BoardRequest request = RandomRequest(random);
     std::vector<std::string>& unfound = request.words;

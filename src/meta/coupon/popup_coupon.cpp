@@ -22,7 +22,7 @@ enum class RewardType { Skin, Item };
 struct CouponReward {
   RECORD;
   RewardType FIELD(type);
-  int FIELD(index);  // into kItems, or a skin's shop index
+  int FIELD(index);  // into kCouponItems, or a skin's shop index
   int FIELD(count);
 };
 
@@ -32,15 +32,15 @@ struct CouponType {
   std::vector<CouponReward> FIELD(rewards);
 };
 
-struct Item {
+struct CouponItem {
   E_ItemType type;
   const char* caption;
 };
-constexpr Item kItems[] = {{E_ItemType::Gold, "caption154"},
-                           {E_ItemType::Light, "caption216"},
-                           {E_ItemType::Shuffle, "caption217"},
-                           {E_ItemType::Magnifying, "caption215"},
-                           {E_ItemType::DailyStar, "caption258"}};
+constexpr CouponItem kCouponItems[] = {{E_ItemType::Gold, "caption154"},
+                                       {E_ItemType::Light, "caption216"},
+                                       {E_ItemType::Shuffle, "caption217"},
+                                       {E_ItemType::Magnifying, "caption215"},
+                                       {E_ItemType::DailyStar, "caption258"}};
 
 std::string RefusalCaption(NetStatus state) {
   return state == NetStatus::UseCoupon   ? "caption207"
@@ -58,9 +58,9 @@ std::shared_ptr<const platform::HttpCall> Ask(const std::string& code, const std
 
 // Gives the line that announces the reward, or nothing if there was nothing to grant.
 std::optional<std::string> Grant(const CouponReward& reward) {
-  if (reward.type == RewardType::Item && reward.index >= 0 && reward.index < std::ssize(kItems) &&
+  if (reward.type == RewardType::Item && reward.index >= 0 && reward.index < std::ssize(kCouponItems) &&
       reward.count > 0) {
-    const Item& item = kItems[reward.index];
+    const CouponItem& item = kCouponItems[reward.index];
     Player().AddItemType(item.type, reward.count, false, true);
     return fmt::format("{} x{}", Caption(item.caption), reward.count);
   }
