@@ -3,12 +3,12 @@
 
 #include "core/common.h"
 #include "core/game_log.h"
-#include "core/tables/stage_tables.h"
 #include "core/tables/table_manager.h"
 #include "core/time/time_utils.h"
 #include "engine/scene/singleton.h"
 #include "meta/quests/quest_manager.h"
 #include "platform/log.h"
+#include "play/result/result_rules.h"
 #include "player/records/record_rules.h"
 #include "player/storage/cloud_copy.h"
 #include "player/storage/save_text.h"
@@ -98,12 +98,12 @@ void UserDataManager::FindUserDataRestore() {
   // There is no stage 0 to play, which is what a damaged stage number reads as.
   if (userData->lastStage < 1) userData->lastStage = std::max<int>(userData->curStage, 1);
   if (userData->curStage == 0) userData->curStage = userData->lastStage;
-  // A game that ended between a stage's clear and the opening of the next one left the next one closed.
-  const StageRow* reached = DT_KX_StageList::GetStageTableStageInfoData(userData->lastStage);
-  if (reached && IsClearStage(reached->idx) && DT_KX_StageList::GetStageTableStageInfoData(reached->next_idx))
-    userData->lastStage = reached->next_idx;
   CheckQuestDataAllSet();
   if (!userData->skinDataList) SetSkinData();
+  // A game that ended between a stage's clear and its result left the next stage closed and the awards
+  // unpaid. Gold is kept in the shared record, which is saved at once: so is this one then, or the next start
+  // would pay again.
+  if (PayInterruptedFirstClear()) SaveUserData();
 }
 
 void UserDataManager::SaveUserData() {

@@ -6,7 +6,10 @@
 namespace palvoro {
 namespace {
 
-using InterruptedClear = Scenario;
+class InterruptedClear : public Scenario {
+ protected:
+  static int QuestCount(E_QuestType type) { return Player().GetQuestDataDict()[type].curValue; }
+};
 
 TEST_F(InterruptedClear, TheNextStageIsOpenAfterAQuitDuringTheClear) {
   for (const double after : {0.1, 0.4, 0.8, 1.5}) {
@@ -26,6 +29,38 @@ TEST_F(InterruptedClear, TheNextStageIsOpenAfterAQuitDuringTheClear) {
     Tap("OnClickLevel");
     EXPECT_EQ(WaitForBoard().stage, cleared ? 6 : 5) << after;
     Kill();
+  }
+}
+
+TEST_F(InterruptedClear, WhatAFirstClearEarnsIsPaidOnceAfterAKillBeforeTheResult) {
+  struct Award {
+    int stage;
+    int stampGold;
+    int theme;
+  };
+  // The stamp of stage 5 pays 30 gold; clearing stage 20 earns the second theme.
+  for (const auto& [stage, stampGold, theme] : {Award{5, 30, 0}, Award{20, 0, 1}}) {
+    options.dataDir = NewTempFolder();
+    StartInLobby(stage);
+    const int gold = Player().GetGold();
+    const int themes = QuestCount(E_QuestType::HadTheme);
+    Tap("OnClickLevel");
+    ClearStage();
+    WaitUntil([&] { return Player().IsClearStage(stage); }, "the clear");
+    ASSERT_EQ(Player().LastStage(), stage);
+    Game().Pause();  // saves, as a game sent to the background does
+    Kill();
+
+    for (int start = 0; start < 2; ++start) {
+      Start();
+      WaitForScreen("Lobby");
+      EXPECT_EQ(Player().LastStage(), stage + 1) << stage;
+      EXPECT_EQ(Player().GetGold(), gold + stampGold) << stage << " start " << start;
+      EXPECT_EQ(Player().CurThemeIdx(), theme) << stage;
+      EXPECT_EQ(QuestCount(E_QuestType::StageClear), stage + 1) << stage;
+      EXPECT_EQ(QuestCount(E_QuestType::HadTheme), themes + (theme > 0 ? 1 : 0)) << stage;
+      Kill();
+    }
   }
 }
 

@@ -50,11 +50,9 @@ bool QFPassportStamp_Small::ShowReward() {
 void QFPassportStamp_Small::SetCallback(Callback action) { animationEvent->SetCallback(std::move(action)); }
 
 bool QFPassportStamp_Small::PayReward() {
-  const E_ItemType type = stageInfoData->rwd_type;
-  if (stageInfoData->rwd_value <= 0 || (type != E_ItemType::Gold && !IsHintItem(type))) return false;
+  if (!StampPaysItem(*stageInfoData)) return false;
   // Gold is announced when its coins take off.
-  if (!std::exchange(isPaid, true))
-    Player().AddItemType(type, stageInfoData->rwd_value, false, IsHintItem(type));
+  if (!std::exchange(isPaid, true)) PayStampReward(*stageInfoData);
   return true;
 }
 

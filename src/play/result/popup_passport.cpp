@@ -7,7 +7,6 @@
 #include "core/tables/theme_table.h"
 #include "core/tables/tuning_tables.h"
 #include "lobby/top_bar/common_ui.h"
-#include "meta/quests/quest_manager.h"
 #include "play/dictionary/word_look_up.h"
 #include "play/result/passport_stamp.h"
 #include "play/screen/game_scene.h"
@@ -78,10 +77,10 @@ void QFPopupPassport::EnterInit(GameEvent& ge) {
 }
 
 void QFPopupPassport::RecordNewClear() {
-  if (nextStageData) EarnTheme();
-  SetAlram();
-  Player().SetLastStage(nextStageData ? nextStageData->idx : Player().LastStage());
-  QuestManager::Instance().UpdateQuestData(E_QuestType::StageClear, Player().LastStage());
+  // Before the theme changes: the play screen holds on to the old scenery and fades it out later.
+  if (nextStageData && DT_KX_Themes::GetThemeIdxByStage(clearedStageIdx + 1) >= 0)
+    SendGameEvent(GameEventType::EarnNewTheme);
+  RecordFirstClearProgress(clearedStageIdx, nextStageData);
 }
 
 void QFPopupPassport::RecordAwards() {
@@ -89,23 +88,6 @@ void QFPopupPassport::RecordAwards() {
   isBpLvUp = Player().BPLevel() != bpLvPrev;
   if (clearedStageData) Player().SetStarCount(Extend::GetStarCountWithBp(*clearedStageData), clearedStageIdx);
   if (isNewClear && lastSmallStamp) lastSmallStamp->PayReward();
-}
-
-void QFPopupPassport::SetAlram() {
-  const int reached = Player().LastStage();
-  for (E_Alarm alarm : AlarmsDueBefore(reached)) {
-    Player().SetAlarmDataDict(alarm, true);
-    Player().SetLastAlarmStage(reached);
-  }
-}
-
-void QFPopupPassport::EarnTheme() {
-  const int theme = DT_KX_Themes::GetThemeIdxByStage(clearedStageIdx + 1);
-  if (theme < 0) return;
-  SendGameEvent(GameEventType::EarnNewTheme);
-  Player().SetCurThemeIdx(theme);
-  Logic().SetTheme();
-  QuestManager::Instance().UpdateQuestData(E_QuestType::HadTheme, 1);
 }
 
 void QFPopupPassport::BPTableInit() {

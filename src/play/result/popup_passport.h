@@ -77,8 +77,6 @@ class QFPopupPassport : public QFCommonUIPopup {
   void Destroy_Popup() override { SendGameEvent(GameEventType::ShowShop); }
   void EnterInit(GameEvent& ge);
   void RecordNewClear();
-  void EarnTheme();
-  void SetAlram();
   void BPTableInit();
   void StarInit();
   void UpdateBPTable(int bonusWordCount);

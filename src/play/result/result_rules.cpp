@@ -2,6 +2,7 @@
 
 #include "core/tables/theme_table.h"
 #include "core/tables/tuning_tables.h"
+#include "meta/quests/quest_manager.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
 
@@ -52,6 +53,40 @@ std::vector<E_Alarm> AlarmsDueBefore(int stage) {
   if (photo) alarms.push_back(E_Alarm::Share);
   if (skin) alarms.push_back(E_Alarm::Skin);
   return alarms;
+}
+
+bool StampPaysItem(const StageRow& stage) {
+  return stage.rwd_value > 0 && (stage.rwd_type == E_ItemType::Gold || IsHintItem(stage.rwd_type));
+}
+
+void PayStampReward(const StageRow& stage) {
+  if (StampPaysItem(stage))
+    Player().AddItemType(stage.rwd_type, stage.rwd_value, false, IsHintItem(stage.rwd_type));
+}
+
+void RecordFirstClearProgress(int stage, const StageRow* next) {
+  if (const int theme = next ? DT_KX_Themes::GetThemeIdxByStage(stage + 1) : -1; theme >= 0) {
+    Player().SetCurThemeIdx(theme);
+    Logic().SetTheme();
+    QuestManager::Instance().UpdateQuestData(E_QuestType::HadTheme, 1);
+  }
+  const int reached = Player().LastStage();
+  for (E_Alarm alarm : AlarmsDueBefore(reached)) {
+    Player().SetAlarmDataDict(alarm, true);
+    Player().SetLastAlarmStage(reached);
+  }
+  Player().SetLastStage(next ? next->idx : reached);
+  QuestManager::Instance().UpdateQuestData(E_QuestType::StageClear, Player().LastStage());
+}
+
+bool PayInterruptedFirstClear() {
+  const StageRow* reached = DT_KX_StageList::GetStageTableStageInfoData(Player().LastStage());
+  const StageRow* next = reached ? DT_KX_StageList::GetStageTableStageInfoData(reached->next_idx) : nullptr;
+  if (!next || !Player().IsClearStage(reached->idx)) return false;
+  RecordFirstClearProgress(reached->idx, next);
+  // The result pays the stamp of a stage that has a place in its group's row.
+  if (reached->sub_order_idx != 0) PayStampReward(*reached);
+  return true;
 }
 
 }  // namespace palvoro

@@ -42,4 +42,17 @@ struct SkinStretch {
 // `stage`.
 std::vector<E_Alarm> AlarmsDueBefore(int stage);
 
+// Whether the stage's stamp pays gold or a hint, and paying it.
+bool StampPaysItem(const StageRow& stage);
+void PayStampReward(const StageRow& stage);
+
+// What a stage's first clear changes besides points, stars and the stamp: the theme that it earns, the
+// lobby's alarms, the furthest stage and the quests. `next` is the stage after it, if any.
+void RecordFirstClearProgress(int stage, const StageRow* next);
+
+// A game that ended after a stage's first clear was recorded and before its result opened kept the clear
+// without what it earns. Only that leaves the furthest stage cleared with a further one to play; this pays
+// the awards then, which moves the furthest stage on, so that they are paid once. Tells whether it paid.
+bool PayInterruptedFirstClear();
+
 }  // namespace palvoro
