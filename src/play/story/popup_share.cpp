@@ -177,6 +177,7 @@ Routine KXPopupShare::FadeInStory(std::string known, std::string fresh) {
 }
 
 void KXPopupShare::OnClickEnterStory() {
+  PlayClick();
   OnClick_BigPanel();
   // Closing makes the lobby the current screen again, so the play screen must come second.
   OnClickButton_Close(true);
