@@ -121,8 +121,11 @@ void BuildBonusWordSlotPref(Node& root) {
   auto& slot = root.Add<QFBonusWordSlotpref>();
   Node& face = kit::TapArea(root, {}, kSize, ACTION(slot, OnClickBtn)).face;
   kit::Plate(face, {}, kSize - Vec2(0, 8), kWhite, 16);
-  slot.wordLb = kit::Text(face, {}, kSize - Vec2(24, 24), kit::kBody);
-  slot.goldIcon = kit::Hidden(kit::Image(face, "item_gold", {kSize.x / 2 - 26, 0}, {30, 30}));
+  constexpr float kCoin = 30, kCoinMargin = 12;
+  // The word keeps clear of the coin on either side, so that it stays in the middle.
+  slot.wordLb = kit::Text(face, {}, kSize - Vec2(2 * (kCoin + 2 * kCoinMargin), 24), kit::kBody);
+  slot.goldIcon =
+      kit::Hidden(kit::Image(face, "item_gold", {kSize.x / 2 - kCoinMargin - kCoin / 2, 0}, {kCoin, kCoin}));
 }
 
 }  // namespace palvoro
