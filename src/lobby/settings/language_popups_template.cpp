@@ -7,10 +7,10 @@ namespace palvoro {
 namespace {
 
 // The language in use wears the theme's colour, and the others are lettered in it.
-void Dress(const kit::ButtonParts& choice, E_Language name, bool current) {
+void Dress(const kit::ButtonParts& choice, E_Language name, bool current, Color currentLettering = kWhite) {
   const Color theme = Logic().GetUIColorByTheme();
   choice.label->SetText(Description(name));
-  choice.label->color = current ? kWhite : theme;
+  choice.label->color = current ? currentLettering : theme;
   choice.plate->color = current ? theme : kWhite;
   choice.button.disabled = kWhite;
 }
@@ -41,9 +41,10 @@ void BuildPuzzleLanguagePopup(Node& root) {
   card.CloseButton(ACTION(popup, OnClickButton_Close, true));
   card.Paragraph({0, 185}, 500, "settings_puzzle_language_text", 130);
 
+  // The puzzle in use is lettered in the theme's slot colour.
   const auto add = [&](float y, E_PuzzleLanguage language, E_Language name, Action action) {
     Dress(kit::PushButton(card, kit::kCream, {0, y}, {440, 116}, std::move(action), {}, FlagOf(language)),
-          name, language == PuzzleLanguage());
+          name, language == PuzzleLanguage(), Logic().GetSlotColorByTheme());
   };
   add(40, E_PuzzleLanguage::English, E_Language::EN, ACTION(popup, OnClickEnglishButton));
   add(-88, E_PuzzleLanguage::Korean, E_Language::KR, ACTION(popup, OnClickKoreanButton));
