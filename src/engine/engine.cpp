@@ -1,5 +1,9 @@
 #include "engine/engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/base/guarded.h"
 #include "engine/draw/draw_order.h"
 #include "engine/draw/painter.h"
@@ -18,6 +22,8 @@ using Kind = platform::InputEvent::Kind;
 constexpr float kLongestFrame = 1.0f / 3;
 constexpr int kFramesBetweenTidying = 240;
 constexpr double kPictureIdleSeconds = 10;
+// Pixels and other blocks of this size or more come straight from the system and go back to it when freed.
+constexpr int kLargeBlockBytes = 128 * 1024;
 
 Engine::State* running = nullptr;
 
@@ -64,6 +70,12 @@ Engine::State& Running() {
 Engine::Engine(platform::Device& device, uint64_t seed) : state(std::make_unique<State>(device, seed)) {
   if (running) throw std::logic_error("An engine is already running");
   running = state.get();
+#ifdef __GLIBC__
+  // Pictures come and go with screens and popups. Left to itself, the allocator keeps such blocks in its heap
+  // once the first of them is freed, where the holes they leave are not given back; a fixed threshold keeps
+  // what a closed screen released from staying in the game's memory.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
 }
 
 Engine::~Engine() {
