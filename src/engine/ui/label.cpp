@@ -29,8 +29,11 @@ class TextCache {
   }
 
   std::shared_ptr<Label::Rendering> Render(const platform::TextBlock& block, float density, Color ink) {
-    if (renderings.size() > kMostEntries)
+    // Texts that nothing shows any more are forgotten once they outnumber those still shown.
+    if (renderings.size() > std::max(kFewestToSweep, 2 * shownAtLastSweep)) {
       std::erase_if(renderings, [](auto& entry) { return entry.second.expired(); });
+      shownAtLastSweep = renderings.size();
+    }
     auto& entry = renderings[KeyOf(block, density)];
     if (auto shared = entry.lock(); shared && shared->ink == ink) return shared;
     const auto [image, origin] = Device().text->Render(block, density);
@@ -43,6 +46,7 @@ class TextCache {
 
  private:
   static constexpr size_t kMostEntries = 4000;
+  static constexpr size_t kFewestToSweep = 256;
 
   static std::string KeyOf(const platform::TextBlock& block, float density) {
     std::string key = block.language;
@@ -60,6 +64,7 @@ class TextCache {
 
   std::unordered_map<std::string, platform::TextMetrics> metrics;
   std::unordered_map<std::string, std::weak_ptr<Label::Rendering>> renderings;
+  size_t shownAtLastSweep = 0;
 };
 
 std::vector<platform::TextRun> RunsOf(const std::string& text, bool markup, Color base) {
