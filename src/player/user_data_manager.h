@@ -80,6 +80,8 @@ class UserDataManager {
 
   void SetStarCount(int stars, int stage);
   int GetStageStar(int stage) const;
+  // Whether the stage's stars were ever recorded, which the result does as it opens.
+  bool HasStageStar(int stage) const { return Read().stageComboStar.contains(stage); }
   // All the player's stars: those of the stages and those of the daily puzzles.
   int GetDailyStar() const;
 

@@ -64,5 +64,17 @@ TEST_F(InterruptedClear, WhatAFirstClearEarnsIsPaidOnceAfterAKillBeforeTheResult
   }
 }
 
+TEST_F(InterruptedClear, ALastStageThatStagesWereAddedAfterOpensTheNextWithoutPayingItsStampAgain) {
+  // As the result leaves the last stage: cleared, its stars recorded and its stamp paid.
+  StartInLobby(5, [] {
+    Player().SetClearStageList(5);
+    Player().SetStarCount(3, 5);
+    Player().AddItemType(E_ItemType::Gold, 100, true, false);
+  });
+  EXPECT_EQ(Player().LastStage(), 6);
+  EXPECT_EQ(Player().GetGold(), 100);
+  EXPECT_EQ(QuestCount(E_QuestType::StageClear), 6);
+}
+
 }  // namespace
 }  // namespace palvoro

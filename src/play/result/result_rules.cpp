@@ -84,8 +84,10 @@ bool PayInterruptedFirstClear() {
   const StageRow* next = reached ? DT_KX_StageList::GetStageTableStageInfoData(reached->next_idx) : nullptr;
   if (!next || !Player().IsClearStage(reached->idx)) return false;
   RecordFirstClearProgress(reached->idx, next);
-  // The result pays the stamp of a stage that has a place in its group's row.
-  if (reached->sub_order_idx != 0) PayStampReward(*reached);
+  // The result pays the stamp of a stage that has a place in its group's row, as it records the stage's
+  // stars. With stars recorded the result did open: the stage was the last one then, and stages have been
+  // added since.
+  if (reached->sub_order_idx != 0 && !Player().HasStageStar(reached->idx)) PayStampReward(*reached);
   return true;
 }
 

@@ -51,8 +51,9 @@ void PayStampReward(const StageRow& stage);
 void RecordFirstClearProgress(int stage, const StageRow* next);
 
 // A game that ended after a stage's first clear was recorded and before its result opened kept the clear
-// without what it earns. Only that leaves the furthest stage cleared with a further one to play; this pays
-// the awards then, which moves the furthest stage on, so that they are paid once. Tells whether it paid.
+// without what it earns. That leaves the furthest stage cleared with a further one to play (as does a table
+// that has grown past the last stage since it was cleared); this pays what is due, which moves the furthest
+// stage on, so that it is paid once. Tells whether it did.
 bool PayInterruptedFirstClear();
 
 }  // namespace palvoro
