@@ -19,6 +19,7 @@ namespace {
 // An agreement from before this year was to older terms.
 constexpr int kTermsYear = 2020;
 constexpr int kBundleTab = 1;
+constexpr int kFirstPetShopIdx = 3000;
 
 std::string ShareGiftKey(int stage) { return fmt::format("stage{}", stage); }
 
@@ -121,9 +122,10 @@ void SharedDataManager::CheckPaidSkin(const UserData::Purchases& purchases) {
     if (!product) continue;
     for (const ProductItemRow* item : DT_KX_Shop::GetShopItemListByRefIdx(product->product_refgidx)) {
       if (item->itm_type != static_cast<int>(E_ItemType::Skin)) continue;
+      // Products hold characters only: a pet's or any higher shop index is passed over.
       const auto* skin = DT_KX_Skin::GetSkinDataByShopID(item->itm_v2);
       const E_SkinState kind = SkinKindOfShopIdx(item->itm_v2);
-      if (skin && kind != E_SkinState::Pet) AddSkin(kind, skin->idx, skin->shop_idx, false, true);
+      if (skin && item->itm_v2 < kFirstPetShopIdx) AddSkin(kind, skin->idx, skin->shop_idx, false, true);
     }
   }
 }
