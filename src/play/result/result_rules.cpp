@@ -67,7 +67,7 @@ void PayStampReward(const StageRow& stage) {
 void RecordFirstClearProgress(int stage, const StageRow* next) {
   if (const int theme = next ? DT_KX_Themes::GetThemeIdxByStage(stage + 1) : -1; theme >= 0) {
     Player().SetCurThemeIdx(theme);
-    Logic().SetTheme();
+    if (LogicManager::Exists()) Logic().SetTheme();
     QuestManager::Instance().UpdateQuestData(E_QuestType::HadTheme, 1);
   }
   const int reached = Player().LastStage();
