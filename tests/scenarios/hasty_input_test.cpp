@@ -90,5 +90,20 @@ TEST_F(HastyInput, ADragWhoseTilesAreTakenAwaySpellsNothing) {
   EXPECT_EQ(probe::CurrentBoard().unfound.size(), board.unfound.size());
 }
 
+TEST_F(HastyInput, TheBackKeyDismissesASignInFormThatCameUpOverTheMap) {
+  StartInLobby(12);
+  const Vec2 map = PlaceOf("OnClickStageList");
+  Tap("OnClickFBConnect");
+  Tap("OnClickConnect");
+  Game().Tap(map);  // before the form has come up
+  WaitUntil([this] { return HasButton("Dismiss"); }, "the profile form");
+  Wait(0.5);
+  Back();
+  Wait(1);
+  EXPECT_FALSE(HasButton("Dismiss")) << "the back key left the form up";
+  Back();
+  ExpectToSettleOn("Lobby");
+}
+
 }  // namespace
 }  // namespace palvoro

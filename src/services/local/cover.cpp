@@ -26,4 +26,10 @@ void Cover::OnCreate() {
   ScaleTo(*card, {1, 1}, kit::kMoveSeconds).With(Ease::OutBack).ignoresTimeScale = true;
 }
 
+void Cover::OnFrame() {
+  const Action dismiss = ACTION(*this, Dismiss);
+  Game().RemoveBackButtonEvent(dismiss);
+  Game().AddBackButtonEvent(dismiss);
+}
+
 }  // namespace palvoro

@@ -19,6 +19,9 @@ class Cover : public Component {
 
   void Dismiss() { GetNode().Destroy(); }
   void OnCreate() override;
+  // A screen that opens beneath a cover pushes its own back action; the cover's stays above it, since the
+  // cover is what the player sees.
+  void OnFrame() override;
 };
 
 }  // namespace palvoro

@@ -78,6 +78,7 @@ void HouseCard::OnCreate() {
 }
 
 void HouseCard::OnFrame() {
+  Cover::OnFrame();
   elapsed += Time::UnscaledDelta();
   Refresh();
 }
