@@ -3,7 +3,7 @@
 import unittest
 
 from tools.bake.jobs import BakeError
-from tools.bake.words import checks, dictionary, lexicon, pacing, sources
+from tools.bake.words import captions, checks, dictionary, lexicon, pacing, sources
 
 
 def stage(words, line=1):
@@ -62,6 +62,25 @@ class WordsTest(unittest.TestCase):
     def test_a_malformed_line_is_named(self):
         with self.assertRaisesRegex(BakeError, "^stages.txt:3: expected"):
             sources.parse_stage(sources.Line("stages.txt:3", "cat dog fish"))
+
+    def test_an_indented_line_gives_the_languages_that_no_puzzle_writes(self):
+        def language(code, topic, english, cells):
+            where = f"{code}/stages.txt:2"
+            group = sources.Section(where, "Town", [sources.Stage(where, ["cat"], topic, english)],
+                                    [cells and sources.Line(f"{code}/stages.txt:3", cells, True)])
+            return sources.Language(code, [group], [], [], {})
+
+        twelve = " | ".join(f"t{number}" for number in range(12))
+        lines = captions.caption_lines({"en": language("en", "Pets", None, twelve + " | t12"),
+                                        "kr": language("kr", "동물", "Animals", twelve)})
+        self.assertIn("topic_en_1.kr = t0", lines)
+        self.assertIn("topic_en_1.it = t12", lines)
+        self.assertIn("topic_kr_1.kr = 동물", lines)
+        self.assertIn("topic_kr_1.zh = t0", lines)  # Korean is written on the line itself
+        for cells in (twelve, twelve + " | "):
+            with self.subTest(cells):
+                with self.assertRaisesRegex(BakeError, r"^en/stages.txt:3: expected 13 texts, in this order: kr \| zh"):
+                    captions.caption_lines({"en": language("en", "Pets", None, cells)})
 
     def test_a_story_line_numbers_its_answers_from_zero(self):
         line = sources.parse_story_line(sources.Line("story.txt:1", "Z: [Shall] we go [home]?"))

@@ -7,13 +7,18 @@ from pathlib import Path
 
 from .jobs import BakeError, run_jobs
 
-# Each step is a module whose `jobs(out)` lists its work. A step may read what the earlier ones wrote.
+# Each step is a module whose `jobs(out)` lists its work. A step may read what the earlier ones wrote, so a step that
+# is asked for brings the later ones along; those whose sources did not change cost only a look at their stamps.
 STEPS = ["files", "art", "skeletons", "sound", "words", "tables"]
 
 
 def main(out, *steps):
     out = Path(out).resolve()
-    for step in steps or STEPS:
+    unknown = [step for step in steps if step not in STEPS]
+    if unknown:
+        sys.exit(f"error: no step {', '.join(unknown)}; the steps are {', '.join(STEPS)}")
+    first = min((STEPS.index(step) for step in steps), default=0)
+    for step in STEPS[first:]:
         if not importlib.util.find_spec(f"{__package__}.{step}"):
             continue
         try:

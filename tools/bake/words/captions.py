@@ -2,6 +2,9 @@
 
 from collections import defaultdict
 
+from ..jobs import BakeError
+from ..tables import LANGUAGES as INTERFACE_LANGUAGES
+
 
 def place_id(group):
     return f"place_{group:02}"
@@ -25,15 +28,37 @@ def topic_id(code, stage):
 
 def caption_lines(languages):
     texts = defaultdict(dict)  # id -> language -> text
+    indented = {}  # id -> the line of its other languages
+
+    def translate(caption, line):
+        if line and caption in indented:
+            raise BakeError(f"{line.where}: {caption} is translated already at {indented[caption].where}")
+        if line:
+            indented[caption] = line
+
     for code, language in languages.items():
-        for number, stage in enumerate(language.stages, 1):
-            texts[topic_id(code, number)] = {"en": stage.english_topic, code: stage.topic}
+        stages = [(stage, line) for group in language.groups for stage, line in zip(group.items, group.translations)]
+        for number, (stage, line) in enumerate(stages, 1):
+            texts[topic_id(code, number)] = {"en": stage.english_topic or stage.topic, code: stage.topic}
+            translate(topic_id(code, number), line)
         for group, section in enumerate(language.travel, 1):
             texts[title_id(group)][code] = section.title
-            for number, line in enumerate(section.items, 1):
-                texts[travel_id(group, number)][code] = line
+            for number, (text, line) in enumerate(zip(section.items, section.translations), 1):
+                texts[travel_id(group, number)][code] = text
+                translate(travel_id(group, number), line)
         for chapter, section in enumerate(language.chapters, 1):
-            for number, line in enumerate(section.items, 1):
-                texts[story_id(chapter, number)][code] = line.sentence
+            for number, (story, line) in enumerate(zip(section.items, section.translations), 1):
+                texts[story_id(chapter, number)][code] = story.sentence
+                translate(story_id(chapter, number), line)
+    for caption, line in indented.items():
+        texts[caption].update(_translations(line, [code for code in INTERFACE_LANGUAGES if code not in texts[caption]]))
     return [f"{caption}{'' if code == 'en' else '.' + code} = {text}"
             for caption, translations in texts.items() for code, text in translations.items()]
+
+
+def _translations(line, wanted):
+    """The texts of an indented line: one for each interface language that no puzzle's own file gives."""
+    cells = [cell.strip() for cell in line.text.split("|")]
+    if len(cells) != len(wanted) or not all(cells):
+        raise BakeError(f"{line.where}: expected {len(wanted)} texts, in this order: {' | '.join(wanted)}")
+    return dict(zip(wanted, cells))

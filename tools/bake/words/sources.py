@@ -2,7 +2,7 @@
 
 import re
 import unicodedata
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 from ..jobs import ASSETS, ROOT, BakeError
 
@@ -15,6 +15,7 @@ SPEAKERS = "DZ"  # Devoz, Zuzuvu
 class Line:
     where: str  # "file:line", for messages
     text: str
+    indented: bool = False  # a line of translations, which belongs to the line above it
 
     def parse(self, pattern, form):
         match = re.fullmatch(pattern, self.text)
@@ -30,6 +31,7 @@ class Section:
     where: str
     title: str
     items: list
+    translations: list = field(default_factory=list)  # for each item, the Line of its translations or None
 
 
 @dataclass
@@ -93,8 +95,8 @@ def read_lines(path):
     """The lines of a source that are neither blank nor comments. A file that is not there has none."""
     text = unicodedata.normalize("NFC", path.read_text(encoding="utf-8")) if path.exists() else ""
     name = path.relative_to(ROOT)
-    return [Line(f"{name}:{number}", line.strip()) for number, line in enumerate(text.split("\n"), 1)
-            if line.strip() and not line.startswith("#")]
+    return [Line(f"{name}:{number}", line.strip(), line[:1].isspace())
+            for number, line in enumerate(text.split("\n"), 1) if line.strip() and not line.lstrip().startswith("#")]
 
 
 def read_words(path):
@@ -104,10 +106,15 @@ def read_words(path):
 def read_sections(path, parse_item):
     sections = []
     for line in read_lines(path):
-        if line.text.startswith("==") or not sections:
+        if line.indented:
+            if not sections or not sections[-1].items or sections[-1].translations[-1]:
+                raise BakeError(f"{line.where}: an indented line gives the translations of the line above it")
+            sections[-1].translations[-1] = line
+        elif line.text.startswith("==") or not sections:
             sections.append(Section(line.where, *line.parse(r"== (.+)", "== title"), []))
         else:
             sections[-1].items.append(parse_item(line))
+            sections[-1].translations.append(None)
     return sections
 
 
