@@ -129,6 +129,19 @@ TEST_F(Programs, AnInstalledGameFindsItsAssetsFromAnyFolderAndPlaysOnWithoutSoun
   EXPECT_THAT(platform::ReadFile(prefix / "share/applications/palvoro.desktop").value_or(""),
               AllOf(HasSubstr("Exec=palvoro"), HasSubstr("Icon=palvoro")));
   EXPECT_GT(platform::LoadImage(prefix / "share/pixmaps/palvoro.png").value_or(platform::Image{}).width, 0);
+  // What a desktop and a software centre read, as their own checkers see it.
+  EXPECT_THAT(
+      Output(fmt::format("desktop-file-validate '{}/share/applications/palvoro.desktop' 2>&1 && "
+                         "appstreamcli validate --no-net --explain '{}'/share/metainfo/*.xml 2>&1; echo $?",
+                         prefix.string(), prefix.string())),
+      AllOf(HasSubstr("Validation was successful"), EndsWith("\n0\n")));
+  for (const int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
+    const auto icon = prefix / fmt::format("share/icons/hicolor/{0}x{0}/apps/palvoro.png", side);
+    EXPECT_EQ(platform::LoadImage(icon).value_or(platform::Image{}).width, side) << icon;
+  }
+  EXPECT_THAT(platform::ReadFile(prefix / "share/icons/hicolor/scalable/apps/palvoro.svg").value_or(""),
+              AllOf(HasSubstr("<svg"), testing::Not(HasSubstr("<text"))));
+  EXPECT_FALSE(fs::exists(prefix / "share/palvoro/desktop"));
 
   const std::string game = (prefix / "bin/palvoro").string();
   EXPECT_THAT(Output(game + " --version; " + game + " --help; echo status $?"),

@@ -3,7 +3,7 @@
 import json
 import xml.etree.ElementTree as ET
 from collections import ChainMap
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 from PIL import Image, ImageColor, ImageFilter, ImageOps
 
@@ -12,6 +12,9 @@ from .jobs import ASSETS, ROOT, BakeError, Job
 
 ART = ASSETS / "art"
 ICON_SIZE = 128
+# The desktop's icon theme wants the game's icon at these sizes, in pixels, and as a drawing.
+DESKTOP_ICON = "app_icon"
+DESKTOP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
 JPEG_QUALITY = 90
 _OWN_ATTRIBUTES = {"id", "x", "y", "width", "height", "viewBox"}
 
@@ -133,5 +136,22 @@ def _pictures():
     yield from {(icon.name, icon.document): icon for icon in _icons()}.values()
 
 
+def write_outlined(picture, path):
+    path.write_text(svg.outlined(picture.document))
+
+
+def desktop_icon_jobs(icon, out):
+    """The game's icon in the layout of a desktop icon theme, which the install copies as it is."""
+    theme = out / "desktop/icons/hicolor"
+    for side in DESKTOP_ICON_SIZES:
+        sized = replace(icon, options=icon.options | {"scale": side / icon.size[0]})
+        target = theme / f"{side}x{side}/apps/palvoro.png"
+        yield Job(f"desktop icon {side}", bake_picture, (sized, target), svg.TOOLS, [target])
+    target = theme / "scalable/apps/palvoro.svg"
+    yield Job("desktop icon", write_outlined, (icon, target), svg.TOOLS, [target])
+
+
 def jobs(out):
-    return picture_jobs(_pictures(), out, "art")
+    pictures = list(_pictures())
+    yield from picture_jobs(pictures, out, "art")
+    yield from desktop_icon_jobs(next(picture for picture in pictures if picture.name == DESKTOP_ICON), out)

@@ -78,10 +78,20 @@ def _icon_symbol(name):
 
 def render(svg, width, height):
     """Draws a document from `document` as an RGBA image of that many pixels."""
+    return Image.open(io.BytesIO(_convert(svg, f"--width={round(width)}", f"--height={round(height)}"))).convert("RGBA")
+
+
+def outlined(svg):
+    """The document as SVG that stands on its own: icons inlined and text turned into outlines, so that it needs
+    none of our fonts."""
+    return _convert(svg, "--format=svg").decode()
+
+
+def _convert(svg, *options):
     icons = "".join(_icon_symbol(name) for name in sorted(set(_ICON.findall(svg))))
     svg = _ICON.sub(r'href="#noto-\1"', svg).replace("<defs>", f"<defs>{icons}", 1)
-    result = subprocess.run(["rsvg-convert", f"--width={round(width)}", f"--height={round(height)}"],
-                            input=svg.encode(), capture_output=True, env={**os.environ, "FONTCONFIG_FILE": str(FONTS)})
+    result = subprocess.run(["rsvg-convert", *options], input=svg.encode(), capture_output=True,
+                            env={**os.environ, "FONTCONFIG_FILE": str(FONTS)})
     if result.returncode != 0:
         raise BakeError(result.stderr.decode().strip())
-    return Image.open(io.BytesIO(result.stdout)).convert("RGBA")
+    return result.stdout
