@@ -11,6 +11,11 @@
 
 namespace palvoro {
 
+// The sources that the baked assets, in build/assets, came from.
+inline std::filesystem::path ProjectFolder() {
+  return std::filesystem::canonical(Device().paths.assets / "../..");
+}
+
 class ContentTest : public testing::Test {
  protected:
   static constexpr std::array kPuzzles = {"en", "kr", "fr"};

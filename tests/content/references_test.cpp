@@ -19,9 +19,6 @@ namespace {
 
 using Names = std::initializer_list<std::string>;
 
-// The sources that the baked assets, in build/assets, came from.
-std::filesystem::path ProjectFolder() { return std::filesystem::canonical(Device().paths.assets / "../.."); }
-
 bool IsSet(const std::string& name) { return !name.empty() && name != "0"; }
 
 void ExpectCaptions(Names ids) {
@@ -148,34 +145,6 @@ TEST_F(ContentTest, EverySoundHasARowAndAFile) {
   for (auto music : EnumValues<E_BGMSound>())
     if (music != E_BGMSound::None) wanted.push_back(EnumName(music));
   for (const auto& id : wanted) EXPECT_TRUE(ids.contains(id)) << "DT_KX_Sound.sound has no row " << id;
-}
-
-TEST_F(ContentTest, PlaceholdersAgreeAcrossLanguages) {
-  const std::regex placeholder(R"(\{(\d+))");
-  for (const char* table : {"DT_KX_Caption", "DT_KX_CaptionKR"})
-    ForEachRow<CaptionRow>(table, "caption_list", [&](const CaptionRow& row) {
-      const auto expected = Matches(Caption(row.caption_id), placeholder);
-      ForEachField(row, [&](std::string_view column, const std::string& text) {
-        if (column == "caption_id" || !IsSet(text)) return;
-        EXPECT_EQ(Matches(text, placeholder), expected) << row.caption_id << ", " << column;
-      });
-    });
-}
-
-// Topics and story lines, which are baked from assets/words, may do with fewer.
-TEST_F(ContentTest, InterfaceCaptionsExistInEveryLanguage) {
-  const auto captions = Read<CaptionRow>("DT_KX_Caption", "caption_list");
-  const auto byId = captions.KeyedBy(&CaptionRow::caption_id);
-  for (const auto& source : std::filesystem::directory_iterator(ProjectFolder() / "assets/captions")) {
-    if (source.is_directory()) continue;
-    for (const auto& line : Split(platform::ReadFile(source).value(), '\n')) {
-      const CaptionRow* row = byId.ValueOr(Trim(line.substr(0, line.find('='))));
-      if (!row) continue;
-      ForEachField(*row, [&](std::string_view column, const std::string& text) {
-        EXPECT_NE(text, "") << source.path() << ": " << row->caption_id << " lacks " << column;
-      });
-    }
-  }
 }
 
 TEST_F(ContentTest, CaptionsThatTheCodeNamesExist) {

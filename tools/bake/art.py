@@ -154,4 +154,6 @@ def desktop_icon_jobs(icon, out):
 def jobs(out):
     pictures = list(_pictures())
     yield from picture_jobs(pictures, out, "art")
-    yield from desktop_icon_jobs(next(picture for picture in pictures if picture.name == DESKTOP_ICON), out)
+    icon = next((picture for picture in pictures if picture.name == DESKTOP_ICON), None)
+    if icon:
+        yield from desktop_icon_jobs(icon, out)
