@@ -81,6 +81,8 @@ class WordsTest(unittest.TestCase):
             with self.subTest(cells):
                 with self.assertRaisesRegex(BakeError, r"^en/stages.txt:3: expected 13 texts, in this order: kr \| zh"):
                     captions.caption_lines({"en": language("en", "Pets", None, cells)})
+        with self.assertRaisesRegex(BakeError, r"^en/stages.txt:2: topic_en_1 needs an indented line"):
+            captions.caption_lines({"en": language("en", "Pets", None, None)})
 
     def test_a_story_line_numbers_its_answers_from_zero(self):
         line = sources.parse_story_line(sources.Line("story.txt:1", "Z: [Shall] we go [home]?"))

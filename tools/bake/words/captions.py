@@ -29,6 +29,7 @@ def topic_id(code, stage):
 def caption_lines(languages):
     texts = defaultdict(dict)  # id -> language -> text
     indented = {}  # id -> the line of its other languages
+    origins = {}  # id -> where its first text stands, for a message
 
     def translate(caption, line):
         if line and caption in indented:
@@ -40,18 +41,26 @@ def caption_lines(languages):
         stages = [(stage, line) for group in language.groups for stage, line in zip(group.items, group.translations)]
         for number, (stage, line) in enumerate(stages, 1):
             texts[topic_id(code, number)] = {"en": stage.english_topic or stage.topic, code: stage.topic}
+            origins[topic_id(code, number)] = stage.where
             translate(topic_id(code, number), line)
         for group, section in enumerate(language.travel, 1):
             texts[title_id(group)][code] = section.title
             for number, (text, line) in enumerate(zip(section.items, section.translations), 1):
                 texts[travel_id(group, number)][code] = text
+                origins.setdefault(travel_id(group, number), section.where)
                 translate(travel_id(group, number), line)
         for chapter, section in enumerate(language.chapters, 1):
             for number, (story, line) in enumerate(zip(section.items, section.translations), 1):
                 texts[story_id(chapter, number)][code] = story.sentence
+                origins.setdefault(story_id(chapter, number), story.where)
                 translate(story_id(chapter, number), line)
-    for caption, line in indented.items():
-        texts[caption].update(_translations(line, [code for code in INTERFACE_LANGUAGES if code not in texts[caption]]))
+    for caption, where in origins.items():
+        wanted = [code for code in INTERFACE_LANGUAGES if code not in texts[caption]]
+        if caption in indented:
+            texts[caption].update(_translations(indented[caption], wanted))
+        elif wanted:
+            raise BakeError(f"{where}: {caption} needs an indented line under it with its texts in "
+                            f"{' | '.join(wanted)}; while one is pending, write the English in its cells")
     return [f"{caption}{'' if code == 'en' else '.' + code} = {text}"
             for caption, translations in texts.items() for code, text in translations.items()]
 
