@@ -21,8 +21,18 @@ struct Image {
   std::vector<uint8_t> pixels;
 };
 
-// PNG or JPEG. Nothing for bytes that are neither, or that claim an absurd size.
-std::optional<Image> DecodeImage(std::string_view bytes);
+// How big a picture may be, judged before any of it is decoded. The defaults fit the game's own art.
+struct ImageBounds {
+  size_t longestSide = 8192;
+  size_t mostPixels = size_t{8192} * 8192;
+};
+
+// PNG or JPEG. The size is the one that the decoder itself reads from the header, and bytes of another
+// format, or a size beyond the bounds, give nothing before a pixel is decoded.
+std::optional<Image> DecodeImage(std::string_view bytes, const ImageBounds& bounds = {});
+// Scaled down, each pixel the average of those it covers, until no side is longer than `longestSide`. A
+// picture that fits comes back as it was.
+Image ShrinkImage(Image image, int longestSide);
 std::optional<Image> LoadImage(const std::filesystem::path& file);
 // Opaque 24-bit RGB.
 std::string EncodePng(const Image& image);

@@ -1,6 +1,12 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <array>
+#include <csetjmp>
+#include <cstdio>
+// After <cstdio>, which it needs.
+#include <jpeglib.h>
+
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/owned.h"
@@ -8,9 +14,19 @@
 namespace palvoro::platform {
 namespace {
 
-constexpr size_t kLargestSide = 8192;
-
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+enum class Format { Unknown, Png, Jpeg };
+
+struct Size {
+  size_t width = 0, height = 0;
+};
+
+Format FormatOf(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return Format::Png;
+  if (bytes.starts_with("\xFF\xD8")) return Format::Jpeg;
+  return Format::Unknown;
+}
 
 // 0 beyond the end.
 size_t BigEndian(std::string_view bytes, size_t at, size_t size) {
@@ -20,16 +36,49 @@ size_t BigEndian(std::string_view bytes, size_t at, size_t size) {
   return value;
 }
 
-// Read from the header alone, before any memory is spent on the picture. 0 for other formats.
-size_t ClaimedLongerSide(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG")) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
-  if (!bytes.starts_with("\xFF\xD8")) return 0;
-  for (size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
-    const size_t marker = BigEndian(bytes, at + 1, 1);
-    const bool startsFrame = marker >= 0xC0 && marker <= 0xC2;
-    if (startsFrame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+std::optional<Size> PngSize(std::string_view bytes) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  const Size size{png.width, png.height};
+  png_image_free(&png);
+  return size;
+}
+
+struct JpegError {
+  jpeg_error_mgr manager;
+  jmp_buf escape;
+};
+
+// The library leaves by a long jump on any error, so nothing here may need destroying.
+std::optional<Size> JpegSize(std::string_view bytes) {
+  jpeg_decompress_struct info{};
+  JpegError error{};
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = [](j_common_ptr common) {
+    longjmp(reinterpret_cast<JpegError*>(common->err)->escape, 1);
+  };
+  error.manager.output_message = [](j_common_ptr) {};
+  if (setjmp(error.escape)) {
+    jpeg_destroy_decompress(&info);
+    return std::nullopt;
   }
-  return 0;
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  jpeg_read_header(&info, true);
+  const Size size{info.image_width, info.image_height};
+  jpeg_destroy_decompress(&info);
+  return size;
+}
+
+// The size as the decoder itself reads it from the header, before a byte of the picture is decoded: a size
+// found by walking the file any other way may not be the one that the decoder goes by.
+std::optional<Size> HeaderSize(Format format, std::string_view bytes) {
+  switch (format) {
+    case Format::Png: return PngSize(bytes);
+    case Format::Jpeg: return JpegSize(bytes);
+    case Format::Unknown: return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 // The loader reads on past the end of a picture that breaks off, finding the last chunk again and again, so
@@ -47,12 +96,18 @@ bool IsWholePng(std::string_view bytes) {
 
 }  // namespace
 
-std::optional<Image> DecodeImage(std::string_view bytes) {
-  const size_t side = ClaimedLongerSide(bytes);
-  if (side == 0 || side > kLargestSide) return std::nullopt;
-  if (bytes.starts_with("\x89PNG") && !IsWholePng(bytes)) return std::nullopt;
-  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true));
-  if (!decoded) return std::nullopt;
+std::optional<Image> DecodeImage(std::string_view bytes, const ImageBounds& bounds) {
+  const Format format = FormatOf(bytes);
+  const auto size = HeaderSize(format, bytes);
+  if (!size || size->width == 0 || size->height == 0 || size->width > bounds.longestSide ||
+      size->height > bounds.longestSide || size->width * size->height > bounds.mostPixels)
+    return std::nullopt;
+  if (format == Format::Png && !IsWholePng(bytes)) return std::nullopt;
+  const Surface decoded(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
+                                         true, format == Format::Png ? "PNG" : "JPG"));
+  if (!decoded || static_cast<size_t>(decoded->w) != size->width ||
+      static_cast<size_t>(decoded->h) != size->height)
+    return std::nullopt;
   Image image{decoded->w, decoded->h, std::vector<uint8_t>(4 * decoded->w * decoded->h)};
   // A picture without alpha or a transparent colour, such as a photo, is opaque and so premultiplied already:
   // it needs one pass only.
@@ -72,6 +127,28 @@ std::optional<Image> DecodeImage(std::string_view bytes) {
   SDL_PremultiplyAlpha(image.width, image.height, kFormat, rgba->pixels, rgba->pitch, kFormat,
                        image.pixels.data(), 4 * image.width);
   return image;
+}
+
+Image ShrinkImage(Image image, int longestSide) {
+  const int longer = std::max(image.width, image.height);
+  if (longer <= longestSide || longestSide <= 0) return image;
+  const auto scaled = [&](int side) { return std::max(1, side * longestSide / longer); };
+  Image small{scaled(image.width), scaled(image.height)};
+  small.pixels.reserve(4 * small.width * small.height);
+  // Each pixel is the average of the block of pixels that it covers; with alpha premultiplied that is right.
+  for (int y = 0; y < small.height; ++y) {
+    const int top = y * image.height / small.height, bottom = (y + 1) * image.height / small.height;
+    for (int x = 0; x < small.width; ++x) {
+      const int left = x * image.width / small.width, right = (x + 1) * image.width / small.width;
+      std::array<uint64_t, 4> sum{};
+      for (int row = top; row < bottom; ++row)
+        for (int column = left; column < right; ++column)
+          for (int i = 0; i < 4; ++i) sum[i] += image.pixels[4 * (row * image.width + column) + i];
+      const uint64_t count = static_cast<uint64_t>(bottom - top) * (right - left);
+      for (int i = 0; i < 4; ++i) small.pixels.push_back(static_cast<uint8_t>((sum[i] + count / 2) / count));
+    }
+  }
+  return small;
 }
 
 std::optional<Image> LoadImage(const std::filesystem::path& file) {
