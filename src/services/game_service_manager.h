@@ -3,8 +3,10 @@
 // routines on it too.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "core/events/game_event_type.h"
 #include "core/tables/guidance_tables.h"
@@ -51,9 +53,14 @@ class GameServiceManager : public Component, public Singleton<GameServiceManager
 
   // ---- Profile pictures, kept on disk for the day
 
-  // Sends the event, with the name, once the picture is there: at once if it was fetched earlier today.
-  void UpdateTextureProfile(GameEventType callEventType, const std::string& url, const std::string& name);
-  // None until then.
+  // Tells whether a picture is still on show somewhere; a download that nothing shows any more stops.
+  using Shown = std::function<bool()>;
+
+  // Sends the event, with the name, once the picture is there: at once if it was fetched earlier today. With
+  // no `shown`, the picture is wanted for as long as its few tries last.
+  void UpdateTextureProfile(GameEventType callEventType, const std::string& url, const std::string& name,
+                            Shown shown = {});
+  // None until then, and none again once enough newer ones have come.
   PictureRef GetProfileTexture(const std::string& name) const;
   void ClearProfile() { profileTexture.clear(); }
 
@@ -85,8 +92,11 @@ class GameServiceManager : public Component, public Singleton<GameServiceManager
   bool FirstCall = false;
   bool notiManagerInitDone = false;
   bool authenticated = false;
-  std::map<std::string, PictureRef> profileTexture;
-  std::set<std::string> saveTexture;  // the names being downloaded, or found to have no picture
+  bool IsShown(const std::string& name) const;
+
+  std::vector<std::pair<std::string, PictureRef>> profileTexture;  // the oldest first
+  std::map<std::string, std::vector<Shown>> saveTexture;           // the names being downloaded
+  std::set<std::string> noPicture;                                 // those given up on in this run
 };
 
 }  // namespace palvoro

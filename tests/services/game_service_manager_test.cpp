@@ -168,5 +168,62 @@ TEST_F(ProfilePictures, NothingButASmallPictureFromTheWebIsTaken) {
     EXPECT_EQ(std::ranges::count(server.Requests(), path, &LoopbackServer::Request::path), 1) << path;
 }
 
+TEST_F(ProfilePictures, AreKeptSmallAndOnlyTheNewestStayInMemory) {
+  const auto square = [](int width, int height) {
+    return platform::EncodePng({width, height, std::vector<uint8_t>(4 * width * height, 200)});
+  };
+  LoopbackServer server([&](const LoopbackServer::Request& request) {
+    return LoopbackServer::Reply{.body = request.path == "/photo" ? square(640, 480) : square(2048, 1024)};
+  });
+  EventSpy& spy = Spy({kEvent});
+  Manager().UpdateTextureProfile(kEvent, server.Url("/photo"), "photo");
+  Manager().UpdateTextureProfile(kEvent, server.Url("/poster"), "poster");
+  Wait(1);
+  EXPECT_EQ(spy.Count(kEvent), 1);
+  ASSERT_TRUE(Manager().GetProfileTexture("photo"));
+  EXPECT_EQ(Manager().GetProfileTexture("photo")->size, Vec2(128, 96));
+  EXPECT_FALSE(Manager().GetProfileTexture("poster"));
+
+  // Pictures fetched earlier in the day come from their files.
+  const auto today = device.paths.data / "CashPicture" / "20260307";
+  for (int i = 0; i < 100; ++i) {
+    platform::WriteFile(today / fmt::format("{}.png", i), png);
+    Manager().UpdateTextureProfile(kEvent, "", std::to_string(i));
+  }
+  EXPECT_FALSE(Manager().GetProfileTexture("photo"));
+  EXPECT_TRUE(Manager().GetProfileTexture("0") && Manager().GetProfileTexture("99"));
+  Manager().UpdateTextureProfile(kEvent, "", "photo");
+  EXPECT_TRUE(Manager().GetProfileTexture("photo"));
+  EXPECT_FALSE(Manager().GetProfileTexture("0"));
+}
+
+TEST_F(ProfilePictures, AFailingOneIsAskedForAFewTimesAndOnlyWhileItIsShown) {
+  LoopbackServer server([](const LoopbackServer::Request& request) {
+    return LoopbackServer::Reply{.status = request.path == "/refused" ? 404 : 503};
+  });
+  const auto asked = [&](const char* path) {
+    return std::ranges::count(server.Requests(), path, &LoopbackServer::Request::path);
+  };
+  bool onShow = true;
+  Manager().UpdateTextureProfile(kEvent, server.Url("/failing"), "failing");
+  Manager().UpdateTextureProfile(kEvent, server.Url("/refused"), "refused");
+  Manager().UpdateTextureProfile(kEvent, server.Url("/hidden"), "hidden", [&] { return onShow; });
+  Wait(3);
+  EXPECT_EQ(asked("/hidden"), 2);
+  onShow = false;
+  Wait(120);
+  EXPECT_EQ(asked("/failing"), 4);
+  EXPECT_EQ(asked("/refused"), 1);
+  EXPECT_EQ(asked("/hidden"), 2);
+
+  // Given up on for the run; but one that stopped only because nothing showed it is asked for again.
+  for (const char* name : {"failing", "refused", "hidden"})
+    Manager().UpdateTextureProfile(kEvent, server.Url(fmt::format("/{}", name)), name);
+  Wait(1);
+  EXPECT_EQ(asked("/failing"), 4);
+  EXPECT_EQ(asked("/refused"), 1);
+  EXPECT_EQ(asked("/hidden"), 3);
+}
+
 }  // namespace
 }  // namespace palvoro

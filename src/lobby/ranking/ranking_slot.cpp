@@ -40,8 +40,12 @@ void QFPopupRankingSlot::SetBPUserRanking(UserRank& data, RankTypeList rankType)
   Profile->SetPicture("");
   initialTile->SetActive(true);
   RegisterGameEvent(GameEventType::Update_FriendPicture);
+  // A row is used again for other players as the list scrolls, and goes with the popup.
+  const auto shown = [row = Handle<QFPopupRankingSlot>(this), uid = data.uid] {
+    return row && row->PictureUid == uid;
+  };
   GameServiceManager::Instance().UpdateTextureProfile(GameEventType::Update_FriendPicture, data.pictureUrl,
-                                                      data.uid);
+                                                      data.uid, shown);
 }
 
 bool QFPopupRankingSlot::SetMyBPRanking(RankTypeList rankType) {
