@@ -61,6 +61,16 @@ TEST_F(Ranking, EachTabRanksItsOwnPlayers) {
   EXPECT_THAT(Rows(), ElementsAre("1 max", "2 ada"));
 }
 
+TEST_F(Ranking, AnEntryTooLongForOneIsPassedOver) {
+  Publish("max", 30, 9000);
+  cloud.Set({"RANKING", "profile-zed"},
+            NJson::Encode(RankingInfo{.bpLv = 30, .bpPoint = 8000, .userName = std::string(5'000, 'z')}));
+  JoinAsAda();
+  OpenRanking();
+  ChooseTab("OnClick_WordRanking");
+  EXPECT_THAT(Rows(), ElementsAre("1 max", "2 ada"));
+}
+
 TEST_F(Ranking, TheCloudIsAskedAtMostEveryHalfHour) {
   Publish("bo", 1, 10);
   OpenRanking();

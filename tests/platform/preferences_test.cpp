@@ -7,6 +7,7 @@
 #include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/shared_store.h"
+#include "platform/sqlite/database.h"
 #include "support/test_device.h"
 
 namespace palvoro::platform {
@@ -121,6 +122,23 @@ TEST(SharedStore, TwoUsersSeeEachOthersTextsAndNamesCannotClimb) {
   ASSERT_TRUE(other.Set({"users/ann", "save"}, "forged"));
   EXPECT_EQ(one.Children({"users", "ann"}), (std::map<std::string, std::string>{{"save", "123"}}));
   EXPECT_TRUE(one.Children({"users", "bob"}).value().empty());
+}
+
+TEST(SharedStore, TextsTooLongForAnyRecordArePassedOver) {
+  const auto file = NewTempFolder() / "cloud.db";
+  SharedStore store(file);
+  const std::string longest(4 << 20, 's');
+  for (const char* name : {"ann", "dan", "eve", "fay", "gus"})
+    ASSERT_TRUE(store.Set({"users", name}, longest));
+  ASSERT_TRUE(store.Set({"users", "bob"}, longest + "!"));
+  ASSERT_TRUE(store.Set({"users", std::string(2'000, 'n')}, "x"));
+  Database(file).Run("INSERT INTO texts VALUES ('/users', 'cy', NULL)");
+  const auto children = store.Children({"users"}).value();
+  std::vector<std::string> names;
+  for (const auto& [name, text] : children) names.push_back(name);
+  // No more than 16 MB in one read.
+  EXPECT_THAT(names, testing::ElementsAre("ann", "cy", "dan", "eve", "fay"));
+  EXPECT_EQ(children.at("cy"), "");
 }
 
 TEST(SharedStore, ADamagedFileFailsRatherThanReadingAsEmpty) {

@@ -52,6 +52,14 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
   return rows;
 }
 
+std::optional<size_t> Database::StoredSize(const char* table, const char* column, int64_t row) {
+  sqlite3_blob* blob = nullptr;
+  const bool opened = sqlite3_blob_open(connection, "main", table, column, row, 0, &blob) == SQLITE_OK;
+  const Owned<sqlite3_blob, sqlite3_blob_close> owner(blob);
+  if (!opened) return std::nullopt;
+  return static_cast<size_t>(sqlite3_blob_bytes(blob));
+}
+
 void Database::RollBack() { sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr); }
 
 void Database::KeepJournal() { sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }

@@ -1,8 +1,10 @@
 // An open SQLite file. Values reach a statement only as parameters.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -30,6 +32,9 @@ class Database {
   ~Database();
 
   std::vector<Row> Run(const char* sql, std::initializer_list<Value> parameters = {});
+  // How many bytes a text or blob in one row takes, read from the row's header without reading the value.
+  // Nothing for a value of another kind, which is small, or for a row that is not there.
+  std::optional<size_t> StoredSize(const char* table, const char* column, int64_t row);
   // Ends a transaction that a failure may have left open.
   void RollBack();
   // Closing will leave the file and its journal as they are.

@@ -36,9 +36,16 @@ LoadedRanking& Loaded() {
   return loaded;
 }
 
+// An entry is a level, points, a name and an address: a few hundred bytes. Anything much longer is no entry.
+constexpr size_t kLargestEntry = 4 << 10;
+
 RankList DecodeEntries(const Cloud::Children& children) {
   RankList entries;
   for (const auto& [uid, text] : children) {
+    if (text.size() > kLargestEntry) {
+      LogWarning("A ranking entry is too long to be one, and is passed over.");
+      continue;
+    }
     bool flawed = false;
     const auto info = NJson::Decode<RankingInfo>(text, &flawed);
     if (info && !flawed) entries.push_back(std::make_shared<UserRank>(UserRank{*info, uid}));
