@@ -21,7 +21,7 @@ struct HttpRequest {
   std::optional<std::string> body;   // with a body it is a POST, otherwise a GET
   std::vector<std::string> headers;  // each as "Name: value"
   double timeoutSeconds = 30;
-  size_t maxBytes = 8 << 20;  // a longer reply is a failure
+  size_t maxBytes = 64 << 10;  // a longer reply is a failure; each service sets what fits its replies
 };
 
 struct HttpCall {

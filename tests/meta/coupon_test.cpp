@@ -60,7 +60,10 @@ TEST_F(Coupon, CodesThatWouldChangeThePathAreNotSent) {
 
 TEST_F(Coupon, AServerThatFailsEndsInADialog) {
   const LoopbackServer broken(LoopbackServer::Reply{.status = 500, .body = R"({"state":1})"});
-  for (const std::string& url : {broken.Url(), LoopbackServer(LoopbackServer::Reply{}).Url()}) {
+  const LoopbackServer oversize(
+      LoopbackServer::Reply{.body = R"({"state":1)" + std::string(70'000, ' ') + "}"});
+  for (const std::string& url :
+       {broken.Url(), oversize.Url(), LoopbackServer(LoopbackServer::Reply{}).Url()}) {
     device.settings.couponUrl = url;
     Redeem("CODE");
     EXPECT_TRUE(Shows("Connection problem"));

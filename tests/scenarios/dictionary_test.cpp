@@ -17,6 +17,9 @@ class DictionaryScenario : public StageScenario {
   // Defines every word as the path it was asked by, and "lost" not at all.
   static LoopbackServer::Reply Echo(const LoopbackServer::Request& request) {
     if (request.path.find("/lost/") != std::string::npos) return {.status = 404};
+    if (request.path.find("/huge/") != std::string::npos)
+      return {.body =
+                  R"({"entries":[{"id":"huge","definitions":[")" + std::string(300'000, 'x') + R"("]}]})"};
     return {.body = R"({"entries":[{"id":"head","pos":"noun","definitions":[")" + request.target +
                     R"(","[ff0000]red"]},{"id":"other","definitions":["bare"]}]})"};
   }
@@ -87,12 +90,12 @@ TEST_F(DictionaryScenario, RequestsNameDataSetRegionWordAndStage) {
 TEST_F(DictionaryScenario, AWordThatFailsOrCannotBeSentHasAPageThatSaysSo) {
   UseService();
   StartInLobby(3);
-  for (const char* word : {"lost", ".", "..", ""}) {
+  for (const char* word : {"lost", "huge", ".", "..", ""}) {
     LookUp({{1, word}});
     WaitForLabel(Caption("caption307"));
     ClosePopups();
   }
-  EXPECT_EQ(service.Requests().size(), 1u);
+  EXPECT_EQ(service.Requests().size(), 2u);
 }
 
 TEST_F(DictionaryScenario, PagesTurnAndATranslationKeepsThePageHoweverOftenItIsPressed) {

@@ -62,6 +62,23 @@ TEST_F(RemoteSettings, TheLastRunsServeUntilASoundReplyComes) {
   EXPECT_TRUE(GameServiceManager::BuildVersionCheck());
 }
 
+TEST_F(RemoteSettings, AReplyOrKeptCopyLongerThanAnyRecordIsNeitherReadNorKept) {
+  const std::string padding(70'000, ' ');
+  device.preferences->SetString("VersionCheck", R"({"option":"5")" + padding + "}");
+  const std::vector<LoopbackServer::Reply> replies = {{.body = R"({"option":"4")" + padding + "}"},
+                                                      {.body = R"({"option":"3"})"}};
+  LoopbackServer server([&, next = size_t{0}](const auto&) mutable { return replies.at(next++); });
+  StartWith(server.Url());
+  EXPECT_NE(Option(), 5);
+  EXPECT_FALSE(device.preferences->Has("VersionCheck"));
+  Wait(1);
+  EXPECT_NE(Option(), 4);
+  EXPECT_FALSE(device.preferences->Has("VersionCheck"));
+  Wait(2);
+  EXPECT_EQ(Option(), 3);
+  EXPECT_EQ(device.preferences->GetString("VersionCheck"), R"({"option":"3"})");
+}
+
 TEST_F(RemoteSettings, ARefusedConnectionChangesNothing) {
   StartWith(LoopbackServer(LoopbackServer::Reply{}).Url());
   Wait(5);

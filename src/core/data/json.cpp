@@ -15,6 +15,10 @@ using Kind = JsonValue::Kind;
 
 // Far beyond any record, and low enough that a hostile text cannot exhaust the stack.
 constexpr size_t kMaxDepth = 64;
+// A value takes a hundred bytes or more in the tree, and as little as two in the text. The save of a player
+// who has finished every stage in the three languages holds about 13 400; seven times that, at most about
+// 25 MB of tree, is no record of ours.
+constexpr size_t kMostValues = 100'000;
 
 class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
  public:
@@ -46,6 +50,7 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 
  private:
   bool Add(JsonValue&& value) {
+    if (++values > kMostValues) return false;
     value.name = std::exchange(nextName, {});
     if (open.empty())
       root = std::move(value);
@@ -54,7 +59,7 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
   bool Open(Kind kind) {
-    Add({.kind = kind});
+    if (!Add({.kind = kind})) return false;
     open.push_back(open.empty() ? &root : &open.back()->children.back());
     return open.size() <= kMaxDepth;
   }
@@ -65,6 +70,7 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 
   std::vector<JsonValue*> open;
   std::string nextName;
+  size_t values = 0;
 };
 
 template <class Number>

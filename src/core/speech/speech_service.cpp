@@ -15,6 +15,8 @@ using ClipPtr = std::shared_ptr<const platform::AudioClip>;
 
 constexpr int kSampleRate = 16000;
 constexpr double kTimeoutSeconds = 15;
+// About 45 seconds of speech at this rate, written in Base64: far longer than any word or sentence spoken.
+constexpr size_t kLargestReply = 2 << 20;
 constexpr char kWordsPerMinute[] = "150";
 
 ClipPtr Failure(std::string_view reason) {
@@ -51,7 +53,8 @@ class WebSpeech final : public SpeechRequest {
     call = Device().http->Send({.url = url,
                                 .body = body.dump(-1, ' ', false, Json::error_handler_t::replace),
                                 .headers = {"Content-Type: application/json"},
-                                .timeoutSeconds = kTimeoutSeconds});
+                                .timeoutSeconds = kTimeoutSeconds,
+                                .maxBytes = kLargestReply});
   }
 
   bool Done() const override { return call->Done(); }

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kHoursAheadOfUtc = 9;
 constexpr float kRetrySeconds = 2;
+// Only the date in the reply's headers is read, so any page will do, and its body is thrown away.
+constexpr size_t kLargestReply = 1 << 20;
 
 // A known time, and the reading of the real-time counter at that moment.
 struct Reference {
@@ -29,7 +31,7 @@ DateTime TimeUtils::NOW() {
 }
 
 Routine TimeUtils::getUtcTime() {
-  const platform::HttpRequest request{.url = Device().settings.clockUrl};
+  const platform::HttpRequest request{.url = Device().settings.clockUrl, .maxBytes = kLargestReply};
   if (request.url.empty()) co_return;
   while (true) {
     const auto call = Device().http->Send(request);

@@ -15,6 +15,8 @@ namespace palvoro {
 namespace {
 
 constexpr double kTimeoutSeconds = 5;
+// A state and a few rewards: well under 1 kB.
+constexpr size_t kLargestReply = 64 << 10;
 
 enum class NetStatus { Default, Normal, UseCoupon, NotCoupon };
 enum class RewardType { Skin, Item };
@@ -53,7 +55,8 @@ std::shared_ptr<const platform::HttpCall> Ask(const std::string& code, const std
   if (base.empty()) return Device().http->Answer(NJson::Encode(CouponType{.state = NetStatus::NotCoupon}));
   const std::string path =
       fmt::format("couponuse/{}/{}", platform::EncodeUrlPart(code), platform::EncodeUrlPart(user));
-  return Device().http->Send({.url = platform::JoinUrl(base, path), .timeoutSeconds = kTimeoutSeconds});
+  return Device().http->Send(
+      {.url = platform::JoinUrl(base, path), .timeoutSeconds = kTimeoutSeconds, .maxBytes = kLargestReply});
 }
 
 // Gives the line that announces the reward, or nothing if there was nothing to grant.

@@ -12,6 +12,9 @@ namespace palvoro {
 namespace {
 
 constexpr int kNotFound = 404;
+// The built-in dictionary's longest entry is 600 bytes; a word with every sense of a large dictionary
+// listed takes a few tens of kilobytes.
+constexpr size_t kLargestReply = 256 << 10;
 
 // The service knows French words only by their English counterparts.
 std::string ServiceSpelling(const std::string& word) {
@@ -33,7 +36,8 @@ std::shared_ptr<const platform::HttpCall> RequestDefinitions(const DictionaryCal
   if (const std::string& base = Device().settings.dictionaryUrl; !base.empty()) {
     const std::string path = fmt::format("wordapi/{}/{}/{}/{}/kx", korean ? "korea" : "v1", region,
                                          platform::EncodeUrlPart(word), call.stageId);
-    return http.Send({.url = platform::JoinUrl(base, path), .timeoutSeconds = timeoutSeconds});
+    return http.Send(
+        {.url = platform::JoinUrl(base, path), .timeoutSeconds = timeoutSeconds, .maxBytes = kLargestReply});
   }
   const auto file = Device().paths.assets / "dictionary" / (korean ? "kr.tsv" : "en.tsv");
   const auto entry = FindInDictionary(file, word, region);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr char kCacheKey[] = "VersionCheck";
 constexpr float kRetrySeconds = 2;
+// The record is forty short fields, under 2 kB written out.
+constexpr size_t kLargestReply = 64 << 10;
 
 // A reply that breaks off is refused whole, since the defaults of what it lacks would override the tables.
 std::optional<VersionCheck> Decode(const std::string& text) {
@@ -26,7 +28,8 @@ std::shared_ptr<const platform::HttpCall> Request() {
   const platform::Settings& settings = Device().settings;
   if (settings.remoteSettingsUrl.empty())
     return Device().http->Answer(settings.remoteSettings.empty() ? "{}" : settings.remoteSettings);
-  return Device().http->Send({.url = platform::JoinUrl(settings.remoteSettingsUrl, "/chksvc")});
+  return Device().http->Send(
+      {.url = platform::JoinUrl(settings.remoteSettingsUrl, "/chksvc"), .maxBytes = kLargestReply});
 }
 
 }  // namespace
@@ -52,7 +55,10 @@ bool GameServiceManager::BuildVersionCheck() {
 void GameServiceManager::StartFetchRemoteConfig() {
   if (std::exchange(FirstCall, true)) return;
   const std::string cached = Device().preferences->GetString(kCacheKey).value_or("");
-  if (auto record = Decode(cached))
+  if (cached.size() > kLargestReply) {
+    QFLogError("The remote settings kept from the last run are too long to be real, and are dropped.");
+    Device().preferences->Remove(kCacheKey);
+  } else if (auto record = Decode(cached))
     version() = std::move(record);
   else if (!cached.empty())
     QFLogError("The remote settings kept from the last run are damaged.");

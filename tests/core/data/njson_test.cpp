@@ -83,6 +83,21 @@ TEST(NJson, GivesNothingForWhatIsNoRecord) {
     EXPECT_FALSE(NJson::Decode<Trip>(text)) << text.substr(0, 10);
 }
 
+TEST(NJson, ReadsNoMoreValuesThanAnyRecordHolds) {
+  const auto seats = [](size_t count) {
+    std::string text = R"({"seats":[)";
+    for (size_t i = 0; i < count; ++i) text += "1,";
+    text.back() = ']';
+    return text + "}";
+  };
+  // With the record and its list, 100 000 values.
+  bool flawed = true;
+  EXPECT_EQ(NJson::Decode<Trip>(seats(99'998), &flawed)->seats.size(), 99'998u);
+  EXPECT_FALSE(flawed);
+  EXPECT_LT(NJson::Decode<Trip>(seats(99'999), &flawed)->seats.size(), 99'999u);
+  EXPECT_TRUE(flawed);
+}
+
 TEST(OrderedMap, KeepsOrderThroughErasingAndCopying) {
   OrderedMap<int, int> map{{5, 1}, {2, 2}, {9, 3}, {4, 4}};
   map.erase(2);
