@@ -8,7 +8,7 @@ namespace palvoro::kit {
 
 void SetLettering(Label& label, const Lettering& lettering) {
   constexpr float kOutlineShare = 0.11f;
-  constexpr float kSmallestFont = 18;
+  constexpr float kSmallestFont = 22;  // the least that reads at arm's length
   label.fontSize = lettering.size;
   label.minFontSize = std::min(kSmallestFont, lettering.size);
   label.weight = lettering.weight;

@@ -43,6 +43,13 @@ const std::string* CaptionList::Find(std::string_view id, E_Language language) c
   return text.empty() ? &row->caption_en : &text;
 }
 
+std::vector<std::string> CaptionList::IdsStartingWith(std::string_view prefix) const {
+  std::vector<std::string> ids;
+  for (const CaptionRow* row : rows.All())
+    if (row->caption_id.starts_with(prefix)) ids.push_back(row->caption_id);
+  return ids;
+}
+
 std::string DT_KX_CaptionKR::GetCaption(std::string_view id, E_Language language) {
   const std::string* text = Loaded<DT_KX_CaptionKR>().Find(id, language);
   return text ? *text : "";

@@ -47,6 +47,8 @@ class CaptionList {
   void Read(const TableFolder& files);
   // The text in that language (None: the interface's), or else in English. Null for an unknown id.
   const std::string* Find(std::string_view id, E_Language language) const;
+  // Every caption id whose name begins so, in the order of the table.
+  std::vector<std::string> IdsStartingWith(std::string_view prefix) const;
 
  private:
   Sheet<CaptionRow> rows;

@@ -28,6 +28,20 @@ std::optional<Vec2> PointReaching(const BoxCollider& collider, const Rect& shown
   return std::nullopt;
 }
 
+// Text may touch the screen's sides, where rounding puts it, but not pass them.
+constexpr float kScreenSlack = 1;
+
+// How far the text passes its own box and, unless it is clipped, the screen's sides. `box` is where the
+// text lies, in pixels.
+float OverflowBy(const Label& label, const Placement& place, const Rect& box) {
+  const float units = label.PrintedBounds().Size().x;
+  const Vec2 excess = label.Excess() * (units > 0 ? box.Size().x / units : 0);
+  float by = label.Overflows() ? std::max(excess.x, excess.y) : 0;
+  if (place.clip) return by;
+  const float pastSides = std::max(-box.min.x, box.max.x - Screen::PixelSize().x);
+  return pastSides > kScreenSlack ? std::max(by, pastSides) : by;
+}
+
 }  // namespace
 
 std::vector<LabelInfo> VisibleLabels() {
@@ -37,9 +51,9 @@ std::vector<LabelInfo> VisibleLabels() {
     if (!label || label->Text().empty() || label->color.a <= 0) continue;
     if (ShownPart(label->PrintedBounds(), place).Empty()) continue;
     const Rect box = ToPixels(place.transform(label->PrintedBounds()));
-    const bool offScreen = !place.clip && (box.min.x < -1 || box.max.x > Screen::PixelSize().x + 1);
-    labels.push_back(
-        {label->PlainText(), box, label->Overflows() || offScreen, label->MissingGlyphs(), label->GetNode()});
+    const float by = OverflowBy(*label, place, box);
+    labels.push_back({label->PlainText(), box, label->Overflows() || by > 0, by, label->MissingGlyphs(),
+                      label->GetNode()});
   }
   return labels;
 }

@@ -12,7 +12,8 @@ namespace palvoro {
 struct LabelInfo {
   std::string text;
   Rect box;
-  bool overflows;  // its own box or the screen's sides
+  bool overflows;    // its own box or the screen's sides
+  float overflowBy;  // in pixels, the most by which it passes either
   int missingGlyphs;
   Handle<Node> node;
 };

@@ -121,8 +121,9 @@ const Label::Layout& Label::Fitted() const {
     const Vec2 printed = layout.metrics.size;
     // A single line may lose its leading to the box.
     const float height = layout.metrics.lines > 1 ? printed.y : trial;
-    layout.overflows = !text.empty() && ((wrapWidth > 0 && printed.x > wrapWidth + kSlack) ||
-                                         (overflow == Overflow::Shrink && height > size.y + kSlack));
+    layout.excess = {wrapWidth > 0 ? std::max(0.0f, printed.x - wrapWidth) : 0,
+                     overflow == Overflow::Shrink ? std::max(0.0f, height - size.y) : 0};
+    layout.overflows = !text.empty() && (layout.excess.x > kSlack || layout.excess.y > kSlack);
     if (!layout.overflows || trial <= minFontSize) return layout;
   }
 }

@@ -50,6 +50,8 @@ class Label : public Widget, public TextStyle {
   std::string PlainText() const;
   // Too big for its box even at the smallest font size.
   bool Overflows() const { return Fitted().overflows; }
+  // How far the text reaches past its box even at the smallest font size, in the label's units.
+  Vec2 Excess() const { return Fitted().excess; }
   int MissingGlyphs() const { return Fitted().metrics.missingGlyphs; }
   // Makes the label as big as its text.
   void MakePixelPerfect() { overflow = Overflow::ResizeFreely; }
@@ -67,6 +69,7 @@ class Label : public Widget, public TextStyle {
     Vec2 box;
     platform::TextBlock block;
     platform::TextMetrics metrics;
+    Vec2 excess;
     bool overflows = false;
   };
 

@@ -12,8 +12,10 @@ namespace palvoro {
 namespace {
 
 constexpr float kWidth = 720;
-constexpr float kColumnX = 288;
+constexpr float kColumnX = 270;
 constexpr float kColumnStep = 136;
+// Wider than the buttons, for the longer names, and still clear of the screen's sides.
+constexpr float kColumnCaptionWidth = 140;
 constexpr Vec2 kModeButtonSize{292, 112};
 constexpr float kTravellerX = -40;
 constexpr float kTravellerHeight = 400;
@@ -65,6 +67,7 @@ kit::ButtonParts SideButton(Node& column, int row, const std::string& icon, Acti
                             const std::string& captionId, const std::string& tutorial = {}) {
   const auto button =
       kit::RoundButton(column, kit::kCream, {0, -row * kColumnStep}, icon, std::move(action), captionId);
+  button.label->size.x = kColumnCaptionWidth;
   if (!tutorial.empty()) button.node.Add<QFTutoBtnPos>(tutorial);
   return button;
 }

@@ -19,10 +19,15 @@ void BuildHelpButton(KXSkin& screen, Node& parent, Vec2 at, Action action) {
 
 void BuildSkillPart(KXSkin& screen, Node& card) {
   Node& well = kit::Plate(card, {0, 41}, {356, 120}, kit::kWell, 16);
-  screen.skillIcon = kit::Image(well, "", {-134, 0}, {68, 68});
-  screen.firstTitleLb = kit::Text(well, {-90, 36}, {206, 34}, kit::kSmall.Sized(22).In(kit::kSoftInk).Left());
-  screen.firstDescLb = kit::Text(well, {-90, 0}, {258, 38}, kit::kHeading.Sized(28).Left());
-  screen.firstDesc2Lb = kit::Text(well, {-90, -35}, {258, 34}, kit::kSmall.Sized(22).Left());
+  // The text takes all the width that the icon and the help button leave, for the longer languages.
+  constexpr float kTextLeft = -114, kTextRight = 170, kTitleRight = 118;
+  screen.skillIcon = kit::Image(well, "", {-146, 0}, {56, 56});
+  screen.firstTitleLb = kit::Text(well, {kTextLeft, 36}, {kTitleRight - kTextLeft, 34},
+                                  kit::kSmall.Sized(22).In(kit::kSoftInk).Left());
+  screen.firstDescLb =
+      kit::Text(well, {kTextLeft, 0}, {kTextRight - kTextLeft, 38}, kit::kHeading.Sized(28).Left());
+  screen.firstDesc2Lb =
+      kit::Text(well, {kTextLeft, -35}, {kTextRight - kTextLeft, 34}, kit::kSmall.Sized(22).Left());
   BuildHelpButton(screen, well, {150, 38}, ACTION(screen, OnClick_SkinTuto));
 }
 
