@@ -12,25 +12,27 @@ constexpr float kRibbonOverhang = 60;
 constexpr float kSideMargin = 16;
 constexpr float kCloseSeconds = 0.16f;
 
-// As near to the screen's middle as it can be without its ribbon leaving the screen or its foot meeting the
-// banner.
-void Fit(Node& holder, Vec2 size) {
+// As near to the screen's middle as it can be without its ribbon leaving the screen, or passing into the room
+// kept at the top, or its foot meeting the banner.
+void Fit(Node& holder, Vec2 size, float keptAtTop) {
   const Vec2 screen = Screen::Size();
-  const float scale = std::min(
-      {1.0f, (screen.y - kBannerHeight) / (size.y + kRibbonOverhang), screen.x / (size.x + 2 * kSideMargin)});
+  const float scale = std::min({1.0f, (screen.y - kBannerHeight - keptAtTop) / (size.y + kRibbonOverhang),
+                                screen.x / (size.x + 2 * kSideMargin)});
   holder.SetScale(scale);
-  holder.position.y = std::max(0.0f, kBannerHeight + (size.y * scale - screen.y) / 2);
+  const float lowest = kBannerHeight + (size.y * scale - screen.y) / 2;
+  const float highest = (screen.y - size.y * scale) / 2 - keptAtTop - kRibbonOverhang * scale;
+  holder.position.y = std::max(lowest, std::min(0.0f, highest));
 }
 
 }  // namespace
 
-PopupCard::Frame PopupCard::Build(Node& root, Vec2 size, Look look) {
+PopupCard::Frame PopupCard::Build(Node& root, Vec2 size, Look look, Room room) {
   root.GetOrAdd<Panel>();
   Blocker(root);  // apart from the dimming, which lets touches through while it is faded out
   Node& animated = root.AddChild("PopupAnimation");
   Node& dim = Dim(animated, look == Look::Bare ? 0.82f : 0.68f);
   Node& holder = animated.AddChild("Fit");
-  Fit(holder, size);
+  Fit(holder, size, room == Room::BelowTopBar ? kTopBarHeight : 0);
   Node& body = holder.AddChild("Card");
   if (look == Look::Cream) Card(body, {}, size);
   return {animated.Add<Animator>(), dim, body};

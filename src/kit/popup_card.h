@@ -12,11 +12,13 @@ class PopupCard {
  public:
   // `Bare` leaves the card's picture out, for a reward that floats over the dimmed screen.
   enum class Look { Cream, Bare };
+  // `BelowTopBar` keeps the top bar in sight, for a card that the player reads with the bar's buttons.
+  enum class Room { WholeScreen, BelowTopBar };
 
   // Also gives the popup its open and close clips.
   template <class Popup>
-  PopupCard(Popup& popup, Vec2 size, Look look = Look::Cream)
-      : PopupCard(Build(popup.GetNode(), size, look), size) {
+  PopupCard(Popup& popup, Vec2 size, Look look = Look::Cream, Room room = Room::WholeScreen)
+      : PopupCard(Build(popup.GetNode(), size, look, room), size) {
     popup.loadAnim = OpenClip();
     popup.closeAnim = CloseClip();
   }
@@ -48,7 +50,7 @@ class PopupCard {
     Node& dim;
     Node& body;
   };
-  static Frame Build(Node& root, Vec2 size, Look look);
+  static Frame Build(Node& root, Vec2 size, Look look, Room room);
   PopupCard(Frame frame, Vec2 size)
       : animator(frame.animator), dim(frame.dim), body(frame.body), size(size) {}
 };

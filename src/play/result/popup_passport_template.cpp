@@ -104,7 +104,7 @@ Clip BuildResultButtons(QFPopupPassport& popup, Node& area) {
 
 void BuildPassportPopup(Node& root) {
   auto& popup = root.Add<QFPopupPassport>();
-  kit::PopupCard card(popup, {640, 920});
+  kit::PopupCard card(popup, {640, 920}, kit::PopupCard::Look::Cream, kit::PopupCard::Room::BelowTopBar);
   popup.loadAnim.Event(popup.loadAnim.length, ACTION(popup, OnFinished_PopupOpen));
   Node& body = card;
   popup.bgBoxCol = kit::TapArea(body, {}, Screen::Size() * 2, ACTION(popup, OnClickAnyWhere)).collider;
