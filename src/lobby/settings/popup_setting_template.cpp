@@ -8,6 +8,8 @@ namespace palvoro {
 namespace {
 
 constexpr float kInnerWidth = 564;
+// The five switches stand a little wider than the rest, for their names.
+constexpr float kSwitchStep = 120;
 
 Node& Group(Node& card, std::string name, float y, Vec2 cell, int columns) {
   Node& group = card.AddChild(std::move(name), {0, y});
@@ -18,7 +20,7 @@ Node& Group(Node& card, std::string name, float y, Vec2 cell, int columns) {
 QFPopupSetting::Switch AddSwitch(Node& row, const std::string& icon, const std::string& caption,
                                  Action action) {
   const auto button = kit::RoundButton(row, kit::kCream, {}, icon, std::move(action), {}, 94);
-  kit::Text(button.face, {0, -68}, {112, 40}, kit::kSmall.Sized(22), caption);
+  kit::Text(button.face, {0, -68}, {kSwitchStep - 2, 40}, kit::kSmall.Sized(22), caption);
   const auto mark = [&](const kit::Tone& tone, const std::string& glyph) -> Node& {
     Node& badge = kit::Badge(button.face, {32, 32}, tone).node;
     kit::Image(badge, glyph, {}, {24, 24});
@@ -30,7 +32,7 @@ QFPopupSetting::Switch AddSwitch(Node& row, const std::string& icon, const std::
 }
 
 void AddSwitches(Node& card, QFPopupSetting& popup) {
-  Node& row = Group(card, "Switches", 300, {114, 0}, 0);
+  Node& row = Group(card, "Switches", 300, {kSwitchStep, 0}, 0);
   popup.bgm = AddSwitch(row, "icon_music", "settings_music", ACTION(popup, OnClick_BGM));
   popup.se = AddSwitch(row, "icon_sound", "settings_sound", ACTION(popup, OnClick_SE));
   popup.voice = AddSwitch(row, "icon_speech", "settings_voice", ACTION(popup, OnClick_Voice));
@@ -79,7 +81,7 @@ void AddLinks(Node& card, QFPopupSetting& popup) {
   const Vec2 cell(kInnerWidth / columns, kit::kSmallestTarget);
   Node& grid = Group(card, "Links", -294, cell, columns);
   const auto add = [&](const std::string& caption, Action action) {
-    kit::Text(kit::TapArea(grid, {}, cell, std::move(action)).face, {}, cell - Vec2(12, 8),
+    kit::Text(kit::TapArea(grid, {}, cell, std::move(action)).face, {}, cell - Vec2(6, 8),
               kit::kSmall.Sized(22).In(kit::kBlue.lip), caption);
   };
   add("settings_privacy", ACTION(popup, OnClick_Privacy));

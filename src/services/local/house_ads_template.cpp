@@ -46,9 +46,14 @@ void BuildHouseBanner(Node& root) {
   Node& strip = kit::Plate(root, {0, (kit::kBannerHeight - Screen::Size().y) / 2 - 2}, size,
                            kit::kNight.WithAlpha(0.78f));
   auto& tip = strip.Add<HouseTip>();
-  tip.picture = kit::Image(strip, "", {left + 48, 0}, {56, 56});
-  tip.text = kit::Text(strip, {left + 92, 0}, {size.x - 200, size.y - 10}, kit::kSmall.In(kWhite).Left());
-  kit::Badge(strip, {-left - 58, 0}, kit::kBlue, 88).label.SetCaption("house_badge");
+  // The badge has room for the longer words for a tip, and the text what the picture and badge leave.
+  constexpr float kBadgeWidth = 108, kTextLeft = 76, kBadgeMargin = 12, kGap = 8;
+  tip.picture = kit::Image(strip, "", {left + 42, 0}, {52, 52});
+  tip.text = kit::Text(strip, {left + kTextLeft, 0},
+                       {size.x - kTextLeft - kBadgeMargin - kBadgeWidth - kGap, size.y - 10},
+                       kit::kSmall.In(kWhite).Left());
+  kit::Badge(strip, {-left - kBadgeMargin - kBadgeWidth / 2, 0}, kit::kBlue, kBadgeWidth)
+      .label.SetCaption("house_badge");
 }
 
 }  // namespace palvoro
