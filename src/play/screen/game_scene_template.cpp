@@ -22,6 +22,9 @@ constexpr float kBoardWidth = 680;
 constexpr float kAnswersHeight = 140;
 // The room that a column of buttons needs beside the board.
 constexpr float kSideColumnWidth = 120;
+// The cloud on which the character stands, and how far it reaches below its perch.
+constexpr Vec2 kCloudSize{132, 54};
+constexpr float kCloudDepth = 6 + kCloudSize.y / 2, kCloudGap = 6;
 constexpr int kOverCharacterQueue = 3100;
 constexpr int kNoticesQueue = kOverCharacterQueue + 1;
 constexpr int kDraggedWordQueue = kNoticesQueue + 1;
@@ -41,7 +44,10 @@ struct Plan {
     answersY = top - 172 - spare * 0.14f;
     answers = {kBoardWidth, kAnswersHeight + spare * 0.16f};
     wordY = answersY - 128 - spare * 0.2f;
-    board = {{-kBoardWidth / 2, -top + 40}, {kBoardWidth / 2, wordY - 48 - spare * 0.08f}};
+    perch = {-std::min(edge - 72, 380.0f), wordY - 80};
+    // The character's cloud stands over the board's left columns, so the board keeps below it.
+    board = {{-kBoardWidth / 2, -top + 40},
+             {kBoardWidth / 2, std::min(wordY - 48 - spare * 0.08f, perch.y - kCloudDepth - kCloudGap)}};
     if (edge >= kBoardWidth / 2 + kSideColumnWidth) {
       const float x = (kBoardWidth + kSideColumnWidth) / 2, y = -top + 90;
       seats = {{-x, y}, {x, y + 280}, {x, y + 140}, {x, y}, {-x, y + 140}};
@@ -53,7 +59,7 @@ struct Plan {
   }
 
   float scale, edge, top, answersY, wordY;
-  Vec2 answers;
+  Vec2 answers, perch;
   Rect board;
   struct {
     Vec2 bonus, magnifier, light, shuffle, dictionary;
@@ -130,8 +136,8 @@ void AddAnswers(QFGameScene& screen, Node& parent, const Plan& plan) {
 
 // The character watches from a cloud, beside the word being dragged.
 Node& AddPerch(QFGameScene& screen, Node& parent, const Plan& plan) {
-  Node& perch = parent.AddChild("Perch", {-std::min(plan.edge - 72, 380.0f), plan.wordY - 80});
-  Node& cloud = kit::Image(perch, "play_cloud", {0, -6}, {132, 54});
+  Node& perch = parent.AddChild("Perch", plan.perch);
+  Node& cloud = kit::Image(perch, "play_cloud", {0, kCloudSize.y / 2 - kCloudDepth}, kCloudSize);
   kit::Bob(cloud, {0, 6}, 1.8f);
   screen.spineParent = cloud.AddChild("Character", {0, 10});
   screen.spineParent->SetScale(0.42f);
