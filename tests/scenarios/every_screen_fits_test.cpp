@@ -10,7 +10,7 @@
 #include "play/story/story_result.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
-#include "support/stage_scenario.h"
+#include "support/tutorial_scenario.h"
 
 namespace palvoro {
 namespace {
@@ -28,7 +28,7 @@ constexpr double kFitRestSeconds = 1;
 // Text that comes closer than this to the screen's sides looks cut off, as a share of the screen's width.
 constexpr float kSideMarginShare = 12.0f / 720;
 
-class EveryScreenFits : public StageScenario,
+class EveryScreenFits : public TutorialScenario,
                         public testing::WithParamInterface<std::tuple<E_Language, ScreenShape>> {
  protected:
   static E_Language Language() { return std::get<0>(GetParam()); }
@@ -202,6 +202,34 @@ TEST_P(EveryScreenFits, NoTextOverflows) {
   Tap("OnClickExit");
   WaitForPopup("Share");
   Look("album_photo");
+}
+
+// A new player's first minutes: the terms, the prologue's pictures and board, and the first stage's lessons.
+TEST_P(EveryScreenFits, NoTextOverflowsInTheFirstMinutes) {
+  constexpr int kPictures = 9;
+  options.locale = LanguageTag(Language());
+  options.size = {Shape().width, Shape().height};
+  // The language is chosen on a first start, as the device's locale cannot choose every one.
+  Start();
+  WaitForPopup("Tos");
+  palvoro::Game().SetLanguage(Language());
+  Kill();
+  Start();
+  WaitForPopup("Tos");
+  Look("terms");
+  Tap("OnClickAgreeAll");
+  WaitUntil([&] { return HasButton("OnClickSkip"); }, "the prologue");
+  for (int picture = 1; picture <= kPictures; ++picture) {
+    Look(fmt::format("prologue_{}", picture));
+    Tap("OnClickTutoSceneBtn");
+  }
+  WaitUntil([&] { return HasButton("OnClickTutoSceneBtn"); }, "the chapter card");
+  Look("prologue_chapter");
+  Tap("OnClickTutoSceneBtn");
+  WaitForBoard();
+  Look("prologue_board");
+  SpellPrologue();
+  Look("first_stage");
 }
 
 std::string FitName(const testing::TestParamInfo<std::tuple<E_Language, ScreenShape>>& test) {
