@@ -193,8 +193,7 @@ TEST_P(EveryScreenFits, NoTextOverflows) {
   Wait(kFlightSeconds);
   Look("story_stage");
   ClearStage();
-  WaitUntil([&] { return HasButton("OnClickExit") || HasButton("OnClickCloseAd"); }, "the story's result");
-  if (!HasButton("OnClickExit")) WatchAdvertisement();
+  WaitForStoryResult();
   Look("story_result");
   const Node* storyResult = palvoro::Game().GetCurrentGameObject(E_CurrentUI::GameResult);
   ASSERT_TRUE(storyResult && storyResult->Get<QFStoryResult>());

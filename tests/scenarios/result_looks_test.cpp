@@ -69,8 +69,7 @@ TEST_P(ResultLooks, NoTextOverflows) {
   ClosePopups();
   Tap("OnClickStory");
   ClearStage();
-  WaitUntil([&] { return HasButton("OnClickExit") || HasButton("OnClickCloseAd"); }, "the story's result");
-  if (!HasButton("OnClickExit")) WatchAdvertisement();
+  WaitForStoryResult();
   Look("story");
   Tap("OnClickExit");
   Wait(1);

@@ -27,8 +27,7 @@ class StoryScenario : public StageScenario {
 
   void ClearStoryStage(int stage) {
     ClearStage();
-    WaitUntil([&] { return HasButton("OnClickExit") || HasButton("OnClickCloseAd"); }, "the story's result");
-    if (!HasButton("OnClickExit")) WatchAdvertisement();
+    WaitForStoryResult();
     WaitForScreen("GameResult");
     Wait(1);
     EXPECT_TRUE(HasLabel(StoryLine(stage)));

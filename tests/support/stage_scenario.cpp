@@ -40,6 +40,11 @@ void StageScenario::TapPlay() {
   WaitForBoard();
 }
 
+void StageScenario::WaitForStoryResult() {
+  WaitUntil([&] { return HasButton("OnClickExit") || HasButton("OnClickCloseAd"); }, "the story's result");
+  if (!HasButton("OnClickExit")) WatchAdvertisement();
+}
+
 void StageScenario::DragWrongWord() {
   for (const std::string& run : OtherRuns(WaitForBoard()))
     if (!KX_DT_Bonus::CheckBonusWordInTable(run)) return DragWord(run);

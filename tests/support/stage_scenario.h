@@ -15,6 +15,10 @@ class StageScenario : public Scenario {
   void StartOnStage(int stage, const std::function<void()>& prepare = {});
   void TapPlay();
 
+  // After a story stage's last word: sits out the advertisement that may come first, until the story's
+  // result can be left.
+  void WaitForStoryResult();
+
   void DragWrongWord();
   // One not found before, if the board has one as it lies.
   std::optional<std::string> FindBonusWord();
