@@ -56,6 +56,7 @@ void DescribeUi(Driver&, const Arguments&, Json& reply) {
     described["w"] = std::lround(label.box.Size().x);
     described["h"] = std::lround(label.box.Size().y);
     described["overflows"] = label.overflows;
+    if (label.overflows) described["overflowBy"] = std::lround(std::max(1.0f, label.overflowBy));
     return described;
   });
   reply["buttons"] = ListOf(ReachableButtons(), [](const ButtonInfo& button) {
