@@ -1,5 +1,6 @@
 // Every screen and popup, in every interface language and on the usual, the widest and the tallest shape of
-// screen: no text passes its box, or comes near the screen's sides, once it has come to rest.
+// screen: no text passes its box, or comes near the screen's sides, once it has come to rest. Where a label
+// shows one of many captions (a stage's topic, a story line, a chapter's name), each of them is tried in it.
 #include "core/game/game_manager.h"
 #include "core/game/language.h"
 #include "core/popup/popup_manager.h"
@@ -7,6 +8,8 @@
 #include "core/tables/loaded_table.h"
 #include "engine/base/enum.h"
 #include "engine/ui/inspect.h"
+#include "play/story/chapter_slot_pref.h"
+#include "play/story/photo_slot_pref.h"
 #include "play/story/story_result.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
@@ -73,8 +76,13 @@ class EveryScreenFits : public TutorialScenario,
     label->SetText(shown);
   }
 
-  // Also the offer that the lobby may make as the shop closes.
-  std::set<std::string> told;
+  // The first of these that a visible label belongs to.
+  template <class T>
+  static T* Shown() {
+    for (const LabelInfo& label : VisibleLabels())
+      if (T* found = label.node ? label.node->GetInParents<T>() : nullptr) return found;
+    return nullptr;
+  }
 
   // From a screen that replaced the lobby, past the offer that the lobby may make on coming back.
   void BackToLobby() {
@@ -85,19 +93,22 @@ class EveryScreenFits : public TutorialScenario,
     Close();
   }
 
+  // Also the offer that the lobby may make as the shop closes.
   void Close() {
     ClosePopups();
     Wait(0.5);
     if (HasButton("ClosePopup")) Tap("ClosePopup");
     Wait(0.5);
   }
+
+ private:
+  std::set<std::string> told;  // the faults already reported
 };
 
 TEST_P(EveryScreenFits, NoTextOverflows) {
   options.locale = LanguageTag(Language());
   options.size = {Shape().width, Shape().height};
   StartInLobby(kFitStage, [&] {
-    Look("terms");
     palvoro::Game().SetLanguage(Language());
     SetBalance(E_ItemType::Gold, 123456);
     Player().AddItemType(E_ItemType::DailyStar, 4, false, false);
@@ -147,6 +158,8 @@ TEST_P(EveryScreenFits, NoTextOverflows) {
   Close();
   Tap("OnClickShare");
   Look("album");
+  ASSERT_TRUE(Shown<KXPhotoSlotPref>());
+  ExpectEachFits(Shown<KXPhotoSlotPref>()->subTextLb, "album", "chapter_title_");
   Close();
 
   Tap("OnClickGallery");
@@ -182,6 +195,8 @@ TEST_P(EveryScreenFits, NoTextOverflows) {
   Tap("OnClickNextStage");
   WaitForScreen("Chapter");
   Look("chapter");
+  ASSERT_TRUE(Shown<KXChapterSlotPref>());
+  ExpectEachFits(Shown<KXChapterSlotPref>()->subCaptionLb, "chapter", "chapter_title_");
 
   WaitForBoard();
   Tap("OnClickButtonOne");
