@@ -26,19 +26,17 @@ class OffscreenCanvas final : public Canvas {
     return texture;
   }
 
-  void Present(const DrawList&) override {}
+  // Paints as a window would, into a picture that Shown reads.
+  void Present(const DrawList& frame) override {
+    if (canvas || Start()) canvas->Present(Uploaded(frame));
+  }
 
   Image Capture(const DrawList& frame) override {
     if (!canvas && !Start()) return {};
-    DrawList drawable = frame;
-    for (DrawList::Batch& batch : drawable.batches) {
-      if (!batch.texture) continue;
-      auto& texture = static_cast<WaitingTexture&>(*batch.texture);
-      if (!texture.uploaded) texture.uploaded = canvas->CreateTexture(std::exchange(texture.image, {}));
-      batch.texture = texture.uploaded;
-    }
-    return canvas->Capture(drawable);
+    return canvas->Capture(Uploaded(frame));
   }
+
+  Image Shown() { return canvas ? canvas->Shown() : Image{}; }
 
  private:
   bool Start() {
@@ -52,6 +50,17 @@ class OffscreenCanvas final : public Canvas {
     return canvas != nullptr;
   }
 
+  DrawList Uploaded(const DrawList& frame) {
+    DrawList drawable = frame;
+    for (DrawList::Batch& batch : drawable.batches) {
+      if (!batch.texture) continue;
+      auto& texture = static_cast<WaitingTexture&>(*batch.texture);
+      if (!texture.uploaded) texture.uploaded = canvas->CreateTexture(std::exchange(texture.image, {}));
+      batch.texture = texture.uploaded;
+    }
+    return drawable;
+  }
+
   Vec2 size;
   std::unique_ptr<SdlCanvas> canvas;
 };
@@ -59,5 +68,10 @@ class OffscreenCanvas final : public Canvas {
 }  // namespace
 
 std::unique_ptr<Canvas> MakeOffscreenCanvas(Vec2 size) { return std::make_unique<OffscreenCanvas>(size); }
+
+Image ShownOffscreen(Canvas& canvas) {
+  auto* offscreen = dynamic_cast<OffscreenCanvas*>(&canvas);
+  return offscreen ? offscreen->Shown() : Image{};
+}
 
 }  // namespace palvoro::platform

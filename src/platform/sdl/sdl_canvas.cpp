@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/damage.h"
 #include "platform/error.h"
 #include "platform/log.h"
 
@@ -67,6 +68,14 @@ bool DrawnSmaller(const SdlTexture& texture, std::span<const Vertex> quads) {
   for (size_t first = 0; first + 3 < quads.size(); first += 4)
     if (shrinks(quads[first], quads[first + 1]) || shrinks(quads[first + 1], quads[first + 2])) return true;
   return false;
+}
+
+// Whether a quad may cover a pixel of `area`.
+bool Touches(std::span<const Vertex> quad, const Rect& area) {
+  Rect box{quad[0].position, quad[0].position};
+  for (const Vertex& corner : quad.subspan(1)) box = box.Union({corner.position, corner.position});
+  return box.min.x <= area.max.x + 1 && box.max.x >= area.min.x - 1 && box.min.y <= area.max.y + 1 &&
+         box.max.y >= area.min.y - 1;
 }
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
@@ -137,7 +146,7 @@ std::shared_ptr<Texture> SdlCanvas::CreateTexture(const Image& image) {
   return std::make_shared<SdlTexture>(texture, renderer, Vec2(image.width, image.height));
 }
 
-void SdlCanvas::Draw(const DrawList& frame, const SDL_Rect& viewport) {
+void SdlCanvas::Paint(const DrawList& frame, const SDL_Rect& whole, std::span<const Rect> areas) {
   vertices.clear();
   for (const Vertex& v : frame.vertices) {
     // SDL drops a whole batch for one coordinate that rounding has pushed off the texture.
@@ -150,31 +159,92 @@ void SdlCanvas::Draw(const DrawList& frame, const SDL_Rect& viewport) {
   }
 
   SDL_Renderer* out = renderer.get();
-  SDL_SetRenderDrawColor(out, kBars.r, kBars.g, kBars.b, kBars.a);
-  SDL_RenderClear(out);
-  SDL_RenderSetViewport(out, &viewport);
-  const Rect picture{{}, {viewport.w, viewport.h}};
-  for (const DrawList::Batch& batch : frame.batches) {
-    auto* const source = static_cast<SdlTexture*>(batch.texture.get());
-    SDL_Texture* texture = source ? source->texture : nullptr;
-    const SDL_Rect clip = ToPixels(picture.Intersection(batch.clip.value_or(picture)));
-    if (SDL_RectEmpty(&clip) || (source && !texture)) continue;
-    if (texture && !source->mipmapped &&
-        DrawnSmaller(*source, std::span(frame.vertices).subspan(batch.firstVertex, batch.vertexCount))) {
-      AddMipmaps(texture);
-      source->mipmapped = true;
+  SDL_RenderSetViewport(out, &whole);
+  const Rect picture{{}, {whole.w, whole.h}};
+  for (const Rect& area : areas) {
+    const bool everything = area == picture;
+    const SDL_Rect areaPixels = ToPixels(area);
+    SDL_RenderSetClipRect(out, &areaPixels);
+    SDL_SetRenderDrawColor(out, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderFillRect(out, nullptr);
+    for (const DrawList::Batch& batch : frame.batches) {
+      auto* const source = static_cast<SdlTexture*>(batch.texture.get());
+      SDL_Texture* texture = source ? source->texture : nullptr;
+      const Rect clipped = area.Intersection(batch.clip.value_or(picture));
+      const SDL_Rect clip = ToPixels(clipped);
+      if (SDL_RectEmpty(&clip) || (source && !texture)) continue;
+      const auto quads = std::span(frame.vertices).subspan(batch.firstVertex, batch.vertexCount);
+      // Quads that lie wholly outside the area are left out, as the clip would hide them anyway.
+      const int* indices = quadIndices.data() + batch.firstVertex / 4 * 6;
+      int indexCount = static_cast<int>(batch.vertexCount / 4 * 6);
+      if (!everything) {
+        someIndices.clear();
+        for (size_t first = 0; first + 3 < quads.size(); first += 4)
+          if (Touches(quads.subspan(first, 4), clipped)) {
+            const int vertex = static_cast<int>(batch.firstVertex + first);
+            someIndices.insert(someIndices.end(),
+                               {vertex, vertex + 1, vertex + 2, vertex, vertex + 2, vertex + 3});
+          }
+        if (someIndices.empty()) continue;
+        indices = someIndices.data();
+        indexCount = std::ssize(someIndices);
+      }
+      if (texture && !source->mipmapped && DrawnSmaller(*source, quads)) {
+        AddMipmaps(texture);
+        source->mipmapped = true;
+      }
+      SDL_RenderSetClipRect(out, &clip);
+      SDL_RenderGeometry(out, texture, vertices.data(), std::ssize(vertices), indices, indexCount);
     }
-    SDL_RenderSetClipRect(out, &clip);
-    const int count = static_cast<int>(batch.vertexCount);
-    SDL_RenderGeometry(out, texture, vertices.data() + batch.firstVertex, count, quadIndices.data(),
-                       count / 4 * 6);
   }
   SDL_RenderSetClipRect(out, nullptr);
 }
 
 void SdlCanvas::Present(const DrawList& frame) {
-  Draw(frame, Viewport());
-  SDL_RenderPresent(renderer.get());
+  const SDL_Rect viewport = Viewport();
+  const SDL_Rect whole{0, 0, viewport.w, viewport.h};
+  const Rect picture{{}, {whole.w, whole.h}};
+  SDL_Renderer* out = renderer.get();
+  if (!shown || shownSize != Vec2(whole.w, whole.h)) {
+    shown.reset(SDL_CreateTexture(out, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h));
+    shownSize = {whole.w, whole.h};
+    shownFrame.reset();
+    if (shown) {
+      SDL_SetTextureBlendMode(shown.get(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(shown.get(), SDL_ScaleModeNearest);
+    }
+  }
+  if (shown && SDL_SetRenderTarget(out, shown.get()) == 0) {
+    // What the window showed is kept in a picture of its own, so that only what changed is painted again.
+    const std::vector<Rect> areas =
+        shownFrame ? ChangedAreas(*shownFrame, frame, picture) : std::vector<Rect>{picture};
+    Paint(frame, whole, areas);
+    shownFrame = frame;
+    SDL_SetRenderTarget(out, nullptr);
+    SDL_SetRenderDrawColor(out, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(out);
+    SDL_RenderCopy(out, shown.get(), nullptr, &viewport);
+  } else {
+    // A display that cannot keep a picture paints every frame whole.
+    shown.reset();
+    SDL_SetRenderDrawColor(out, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(out);
+    const Rect everything[] = {picture};
+    Paint(frame, viewport, everything);
+  }
+  SDL_RenderPresent(out);
+}
+
+Image SdlCanvas::Shown() {
+  if (!shown) return {};
+  Image image{static_cast<int>(shownSize.x), static_cast<int>(shownSize.y), {}};
+  image.pixels.resize(4 * image.width * image.height);
+  const SDL_Rect whole{0, 0, image.width, image.height};
+  bool read = SDL_SetRenderTarget(renderer.get(), shown.get()) == 0 &&
+              SDL_RenderReadPixels(renderer.get(), &whole, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                                   4 * image.width) == 0;
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  return read ? image : Image{};
 }
 
 Image SdlCanvas::Capture(const DrawList& frame) {
@@ -185,7 +255,8 @@ Image SdlCanvas::Capture(const DrawList& frame) {
   Image image{whole.w, whole.h, std::vector<uint8_t>(4 * whole.w * whole.h)};
   bool captured = target && SDL_SetRenderTarget(renderer.get(), target.get()) == 0;
   if (captured) {
-    Draw(frame, whole);
+    const Rect everything[] = {Rect{{}, {whole.w, whole.h}}};
+    Paint(frame, whole, everything);
     captured = SDL_RenderReadPixels(renderer.get(), &whole, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
                                     4 * whole.w) == 0;
     SDL_SetRenderTarget(renderer.get(), nullptr);

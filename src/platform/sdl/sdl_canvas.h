@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <span>
+
 #include "platform/graphics.h"
 #include "platform/owned.h"
 #include "platform/sdl/sdl_subsystem.h"
@@ -18,6 +21,8 @@ class SdlCanvas final : public Canvas {
   std::shared_ptr<Texture> CreateTexture(const Image& image) override;
   void Present(const DrawList& frame) override;
   Image Capture(const DrawList& frame) override;
+  // The picture that the window shows now, read back; empty before the first frame.
+  Image Shown();
 
   SDL_Window* Window() const { return window.get(); }
   // From the window's coordinates, in which the mouse reports, to the picture's pixels.
@@ -25,7 +30,8 @@ class SdlCanvas final : public Canvas {
 
  private:
   SDL_Rect Viewport() const;
-  void Draw(const DrawList& frame, const SDL_Rect& viewport);
+  // Paints the parts `areas` of the frame (in the picture's pixels) into a picture of the size of `whole`.
+  void Paint(const DrawList& frame, const SDL_Rect& whole, std::span<const Rect> areas);
 
   Vec2 shape;
   SdlSubsystem video{SDL_INIT_VIDEO};
@@ -33,6 +39,11 @@ class SdlCanvas final : public Canvas {
   std::shared_ptr<SDL_Renderer> renderer;  // textures watch it, to know whether they have outlived it
   std::vector<SDL_Vertex> vertices;
   std::vector<int> quadIndices;
+  std::vector<int> someIndices;
+  // What the window shows, painted by parts, and the frame it shows.
+  Owned<SDL_Texture, SDL_DestroyTexture> shown;
+  Vec2 shownSize;
+  std::optional<DrawList> shownFrame;
 };
 
 }  // namespace palvoro::platform
