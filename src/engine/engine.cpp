@@ -20,6 +20,9 @@ using Kind = platform::InputEvent::Kind;
 
 // After a stall the game goes on from where it was, and does not leap ahead.
 constexpr float kLongestFrame = 1.0f / 3;
+// Input keeps the drawing at full rate for this long, for what it sets moving.
+constexpr double kLivelySeconds = 0.5;
+constexpr double kAmbientEarliness = 0.9;
 constexpr int kFramesBetweenTidying = 240;
 constexpr double kPictureIdleSeconds = 10;
 // Pixels and other blocks of this size or more come straight from the system and go back to it when freed.
@@ -104,12 +107,14 @@ void Engine::Handle(const platform::InputEvent& event) {
     default:
       // A release still counts while paused, or the touch would be stuck down.
       if (!state->paused || event.kind == Kind::TouchUp) state->input.push_back(event);
+      state->lastInput = state->device.clock->RealSeconds();
   }
 }
 
 bool Engine::Step(float seconds, bool draw) {
   if (state->paused || state->quit) return false;
   ++state->frame;
+  state->paceKept = false;
   state->unscaledDelta = std::min(seconds, kLongestFrame);
   state->delta = state->unscaledDelta * state->timeScale;
   state->now += state->delta;
@@ -122,7 +127,7 @@ bool Engine::Step(float seconds, bool draw) {
   state->scheduler.RunDueCalls();
   state->scheduler.ResumeRoutines();
   state->world.RunAnimation(state->delta);
-  const bool drew = draw && Draw();
+  const bool drew = draw && DrawingDue() && Draw();
   state->scheduler.ResumeEndOfFrame();
   state->world.RunDestruction();
   state->scheduler.Sweep();
@@ -132,7 +137,20 @@ bool Engine::Step(float seconds, bool draw) {
   return drew;
 }
 
+bool Engine::Lively() const {
+  return state->paceKept || state->world.SomethingPassing() || state->pointer.State().held ||
+         state->device.clock->RealSeconds() - state->lastInput < kLivelySeconds;
+}
+
+bool Engine::DrawingDue() const {
+  if (!state->shown || Lively()) return true;
+  // A little early rather than a whole display frame late.
+  const double period = 1.0 / std::max(1, state->hooks.ambientFrameRate);
+  return state->device.clock->RealSeconds() - state->lastDrawn >= period * kAmbientEarliness;
+}
+
 bool Engine::Draw() {
+  state->lastDrawn = state->device.clock->RealSeconds();
   auto frame = BuildDrawList();
   if (frame == state->shown) return false;
   state->device.canvas->Present(frame);

@@ -22,8 +22,11 @@ class Engine {
 
   // Pause, focus and quit act at once; touches and keys wait for the next frame.
   void Handle(const platform::InputEvent& event);
-  // Runs one frame, unless paused. With `draw` it returns whether a new picture was shown.
+  // Runs one frame, unless paused. With `draw` it draws it if a new picture is due, and returns whether one
+  // was shown: every frame while something passes or a finger is down, and at the ambient rate otherwise.
   bool Step(float seconds, bool draw = false);
+  // Whether the frame just run moved something towards an end, or followed input: it is drawn at full rate.
+  bool Lively() const;
   // Shows the scene, unless it looks as it did the last time. Returns whether it did.
   bool Draw();
   platform::Image Capture();
@@ -36,6 +39,8 @@ class Engine {
   struct State;
 
  private:
+  bool DrawingDue() const;
+
   std::unique_ptr<State> state;
 };
 

@@ -30,6 +30,10 @@ struct Engine::State {
   std::deque<platform::InputEvent> input;
   Pointer pointer;
   std::optional<platform::DrawList> shown;
+  // What sets the pace of drawing: the last input and the last frame drawn, in real seconds.
+  double lastInput = -1e9;
+  double lastDrawn = -1e9;
+  bool paceKept = false;
 
   // Freed from the bottom up: routines before their objects, and objects before the run's state.
   std::deque<std::shared_ptr<void>> runSlots;

@@ -10,6 +10,7 @@ Random& Rng() { return Running().random; }
 const TouchState& Touch() { return Running().pointer.State(); }
 Hooks& EngineHooks() { return Running().hooks; }
 void QuitApplication() { Running().quitAsked = true; }
+void KeepPace() { Running().paceKept = true; }
 
 float Time::Delta() { return Running().delta; }
 double Time::Now() { return Running().now; }

@@ -55,8 +55,15 @@ struct Hooks {
   std::function<std::string(const std::string& id)> caption;
   std::function<std::string()> textLanguage;
   int targetFrameRate = 60;  // a ceiling
+  // While no finger is down and only loops move (clouds, breathing), frames are drawn at this rate; the
+  // game goes on at the full one, and whatever passes (a tween, a clip that ends, a fall) is drawn at it.
+  int ambientFrameRate = 20;
 };
 Hooks& EngineHooks();
+
+// For code that moves something towards an end by itself, frame by frame, rather than by a tween, clip or
+// particles: calling it in such a frame has it drawn at the full rate.
+void KeepPace();
 
 // Ends the game after this frame.
 void QuitApplication();

@@ -59,6 +59,11 @@ bool Animator::IsPlaying() const {
   return std::ranges::any_of(layers, [](const auto& entry) { return entry.second.playing; });
 }
 
+bool Animator::Passing() const {
+  return std::ranges::any_of(
+      layers, [](const auto& entry) { return entry.second.playing && !entry.second.clip->loops; });
+}
+
 bool Animator::IsPlaying(std::string_view state) const {
   return std::ranges::any_of(
       layers, [&](const auto& entry) { return entry.second.playing && entry.second.clip->name == state; });

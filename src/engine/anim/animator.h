@@ -66,6 +66,7 @@ class Animator : public Animated {
   };
 
   void Animate(float seconds) override;
+  bool Passing() const override;
   void Advance(Layer& layer, float seconds);
   bool FireCues(Layer& layer);
   void FollowTransitions();

@@ -56,6 +56,7 @@ class ParticleSystem : public Animated, public Drawable {
   };
 
   void Animate(float seconds) override;
+  bool Passing() const override { return alive && !recipe.loops; }
   Drawable* AsDrawable() override { return this; }
   void Emit();
 

@@ -47,6 +47,9 @@ class Skeleton : public Animated, public Drawable {
   };
 
   void Animate(float seconds) override;
+  bool Passing() const override {
+    return blendLeft > 0 || (!current.name.empty() && !finished && !current.loop);
+  }
   Drawable* AsDrawable() override { return this; }
   bool Knows(const std::string& animation) const;
   void Begin(Entry entry);

@@ -102,6 +102,9 @@ class Animated : public Component {
   friend class World;
   virtual void Animate(float seconds) = 0;
   virtual bool WantsAnimation() const { return IsActiveAndEnabled(); }
+  // Whether what it plays now comes to an end, as a transition does. A loop that goes on for ever is
+  // ambient, and may be drawn at a lower rate while nothing else moves.
+  virtual bool Passing() const { return false; }
 };
 
 }  // namespace palvoro

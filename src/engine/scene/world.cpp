@@ -63,11 +63,16 @@ void World::RunFrames() {
 }
 
 void World::RunAnimation(float seconds) {
+  passing = false;
   // What this step itself creates is only laid out and posed; its time starts with the next frame.
   for (size_t i = 0, existing = animated.size(); i < animated.size(); ++i) {
     Animated* component = animated[i];
-    if (component && component->WantsAnimation())
+    if (component && component->WantsAnimation()) {
+      // The frame in which something comes to its end counts too, or its last pose would be drawn late.
+      passing = passing || component->Passing();
       Guarded([&] { component->Animate(i < existing ? seconds : 0); });
+      if (component) passing = passing || component->Passing();
+    }
   }
   std::erase_if(animated, [](const auto& component) { return !component; });
 }

@@ -29,6 +29,8 @@ class World {
 
   void Created(Component& component);
   void Register(Animated& component) { animated.push_back(component); }
+  // Whether the last animation step moved something towards an end, rather than only round a loop.
+  bool SomethingPassing() const { return passing; }
   void Doom(Node& node) { doomedNodes.push_back(node); }
   void Doom(Component& component) { doomedComponents.push_back(component); }
 
@@ -55,6 +57,7 @@ class World {
   std::vector<Handle<Component>> unstarted;
   std::vector<Handle<Component>> framed;
   std::vector<Handle<Animated>> animated;
+  bool passing = false;
   std::vector<Handle<Node>> doomedNodes;
   std::vector<Handle<Component>> doomedComponents;
 };

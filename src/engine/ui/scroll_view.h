@@ -51,6 +51,7 @@ class ScrollView : public Animated {
   void EndDrag();
   void Wheel(float notches);
   void Animate(float seconds) override;
+  bool Passing() const override { return dragging || !settled; }
   void Coast(float seconds);
   void Shift(Vec2 delta);
   Vec2 Axis() const { return movement == Movement::Horizontal ? Vec2(1, 0) : Vec2(0, 1); }

@@ -38,6 +38,7 @@ void KXUIAnimation::PlayAnimation() {
 
 void KXUIAnimation::OnFrame() {
   if (!m_isPlaying) return;
+  KeepPace();
   elapsedTime += Time::Delta();
   UpdateAnimation(elapsedTime);
   if (elapsedTime < duration) return;
