@@ -57,7 +57,7 @@ struct Hooks {
   int targetFrameRate = 60;  // a ceiling
   // While no finger is down and only loops move (clouds, breathing), frames are drawn at this rate; the
   // game goes on at the full one, and whatever passes (a tween, a clip that ends, a fall) is drawn at it.
-  int ambientFrameRate = 20;
+  int ambientFrameRate = 10;
 };
 Hooks& EngineHooks();
 

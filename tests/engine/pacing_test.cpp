@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/engine_fixture.h"
 #include "engine/ui/sprite.h"
@@ -62,6 +63,24 @@ TEST_F(Pacing, LoopsAloneAreDrawnAtTheAmbientRateAndWhatPassesAtTheFullOne) {
   MoveTo(cloud, {100, 0}, 2).Repeating();
   engine.Handle({Kind::Pause});
   EXPECT_EQ(Drawn(60), 0);
+}
+
+TEST_F(Pacing, AClipPassesOnlyWhileItChangesSomething) {
+  Node& cloud = Box();
+  MoveTo(cloud, {100, 0}, 2).Repeating();
+  // A speech bubble that pops up, stays a while and then goes.
+  Node& bubble = Box();
+  auto& animator = bubble.Add<Animator>();
+  animator.Add(Clip("show", 2)
+                   .Scale(bubble, {{0, 0.2f}, {0.25f, 1}, {1.8f, 1}, {2, 0.2f}})
+                   .Active(bubble, {{0, true}, {2, false}}));
+  Drawn(10);
+  animator.Play("show");
+  EXPECT_EQ(Drawn(15), 15);
+  EXPECT_NEAR(Drawn(60), EngineHooks().ambientFrameRate, 1);
+  // From 1.8 s on, it shrinks away.
+  Drawn(35);
+  EXPECT_EQ(Drawn(8), 8);
 }
 
 TEST_F(Pacing, AWindowThatWasCoveredIsDrawnAgainAtOnce) {

@@ -60,8 +60,7 @@ bool Animator::IsPlaying() const {
 }
 
 bool Animator::Passing() const {
-  return std::ranges::any_of(
-      layers, [](const auto& entry) { return entry.second.playing && !entry.second.clip->loops; });
+  return std::ranges::any_of(layers, [](const auto& entry) { return entry.second.moved; });
 }
 
 bool Animator::IsPlaying(std::string_view state) const {
@@ -101,15 +100,20 @@ void Animator::FollowTransitions() {
 
 void Animator::Animate(float seconds) {
   FollowTransitions();
-  for (auto& [number, layer] : layers)
+  for (auto& [number, layer] : layers) {
+    layer.moved = false;
     if (layer.playing) Advance(layer, seconds * speed);
+  }
 }
 
 void Animator::Advance(Layer& layer, float seconds) {
   constexpr float kSlack = 1e-4f;
   const auto clip = layer.clip;
   const int run = layer.run;
+  const float from = layer.time;
   layer.time += seconds;
+  // A clip that ends passes while it changes something, from its first pose on; a loop is ambient.
+  layer.moved = !clip->loops && (from <= 0 || clip->Changes(from, layer.time));
   while (clip->loops && layer.time >= clip->length) {
     if (!FireCues(layer)) return;
     layer.time -= clip->length;

@@ -57,7 +57,8 @@ class Animator : public Animated {
     float time = 0;
     size_t nextCue = 0;
     bool playing = false;
-    int run = 0;  // changes whenever the layer is started or stopped, which an event's handler may do
+    int run = 0;         // changes whenever the layer is started or stopped, which an event's handler may do
+    bool moved = false;  // in the last frame
   };
   struct Transition {
     std::string from, parameter, to;

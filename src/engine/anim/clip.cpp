@@ -5,7 +5,19 @@
 namespace palvoro {
 
 template <class Value>
+void Clip::NoteChanges(const Keys<Value>& keys, bool jumps) {
+  for (size_t i = 1; i < keys.size(); ++i)
+    if (!(keys[i].value == keys[i - 1].value))
+      changes.push_back({jumps ? keys[i].time : keys[i - 1].time, keys[i].time});
+}
+
+bool Clip::Changes(float from, float to) const {
+  return std::ranges::any_of(changes, [&](const Span& span) { return span.from <= to && span.to >= from; });
+}
+
+template <class Value>
 Clip& Clip::Drive(Node& node, Value Node::*field, Keys<Value> keys) {
+  NoteChanges(keys, false);
   tracks.push_back([target = Handle<Node>(node), field, keys = std::move(keys)](float time) {
     if (target) (*target).*field = Interpolated(keys, time);
   });
@@ -29,6 +41,7 @@ Clip& Clip::Scale(Node& node, Keys<float> keys) {
 }
 
 Clip& Clip::Active(Node& node, Keys<bool> keys) {
+  NoteChanges(keys, true);
   tracks.push_back([target = Handle<Node>(node), keys = std::move(keys)](float time) {
     if (target) target->SetActive(KeyAt(keys, time)->value);
   });
@@ -36,6 +49,7 @@ Clip& Clip::Active(Node& node, Keys<bool> keys) {
 }
 
 Clip& Clip::Pictures(Sprite& sprite, Keys<std::string> keys) {
+  NoteChanges(keys, true);
   tracks.push_back([target = Handle<Sprite>(sprite), keys = std::move(keys)](float time) {
     if (target) target->SetPicture(KeyAt(keys, time)->value);
   });

@@ -39,6 +39,8 @@ class Clip {
   explicit operator bool() const { return !name.empty(); }
   // Poses the objects; no event fires.
   void Sample(float time) const;
+  // Whether some object takes another pose somewhere from the one time to the other.
+  bool Changes(float from, float to) const;
 
   std::string name;
   float length = 0;
@@ -53,12 +55,20 @@ class Clip {
     Action action;
   };
 
+  // Between these times the clip changes something; a jump from key to key has both at its time.
+  struct Span {
+    float from, to;
+  };
+
   template <class Value>
   Clip& Drive(Node& node, Value Node::*field, Keys<Value> keys);
+  template <class Value>
+  void NoteChanges(const Keys<Value>& keys, bool jumps);
   Clip& AddCue(Cue cue);
 
   std::vector<std::function<void(float time)>> tracks;
   std::vector<Cue> cues;
+  std::vector<Span> changes;
   bool loops = false;
   std::string next;
 };

@@ -44,7 +44,7 @@ class Tween : public Animated {
   void Play(bool forwards);
   void Animate(float seconds) override;
   bool WantsAnimation() const override;
-  bool Passing() const override { return playing && style == Style::Once; }
+  bool Passing() const override { return playing && style == Style::Once && delayLeft <= 0; }
 
   float progress = 0;
   float delayLeft = 0;
