@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <thread>
 
 #include "platform/sdl/offscreen_canvas.h"
 
@@ -95,19 +101,18 @@ TEST(ChangedAreas, ManyChangesCountAsAllAndFewAreasAreGiven) {
   for (size_t i = 0; i < before.size(); i += 7) EXPECT_TRUE(Covers(areas, before[i].place.Centre())) << i;
 }
 
-// A window keeps what it showed and paints only the changed areas again; after every frame of a run in which
-// pictures drift, fade, come, go and change clip, it must show what painting the whole frame shows.
-TEST(Canvas, PaintingByPartsShowsWhatAWholeFrameWould) {
-  const auto canvas = MakeOffscreenCanvas({96, 72});
+// Pictures drift, fade, come, go and change clip, one change a frame; after each frame what `shown` reads
+// must be what painting the whole frame gives.
+void ExpectPaintingByPartsToShowWholeFrames(Canvas& canvas, Vec2 size, const std::function<Image()>& shown) {
   Image checks{8, 8};
   for (int i = 0; i < 64; ++i) {
     const uint8_t shade = (i + i / 8) % 2 ? 255 : 30;
     checks.pixels.insert(checks.pixels.end(), {shade, shade, 0, 255});
   }
-  const auto texture = canvas->CreateTexture(checks);
+  const auto texture = canvas.CreateTexture(checks);
   std::mt19937 random(7);
   const auto number = [&](int most) { return static_cast<float>(random() % (most + 1)); };
-  std::vector<Box> boxes{{{{0, 0}, {96, 72}}, 60}};
+  std::vector<Box> boxes{{{{0, 0}, size}, 60}};
   for (int i = 0; i < 12; ++i) {
     const Vec2 corner(number(80), number(60));
     boxes.push_back({{corner, corner + Vec2(number(30) + 1, number(30) + 1)},
@@ -123,11 +128,46 @@ TEST(Canvas, PaintingByPartsShowsWhatAWholeFrameWould) {
       default: std::swap(box, boxes[1 + random() % (boxes.size() - 1)]);
     }
     const DrawList list = FrameOf(boxes);
-    canvas->Present(list);
-    const Image whole = canvas->Capture(list);
+    canvas.Present(list);
+    const Image whole = canvas.Capture(list);
     ASSERT_FALSE(whole.pixels.empty());
-    ASSERT_EQ(ShownOffscreen(*canvas).pixels, whole.pixels) << "frame " << frame;
+    ASSERT_EQ(shown().pixels, whole.pixels) << "frame " << frame;
   }
+}
+
+// A canvas without a window keeps what it showed in a picture of its own.
+TEST(Canvas, PaintingByPartsShowsWhatAWholeFrameWould) {
+  const auto canvas = MakeOffscreenCanvas({96, 72});
+  ExpectPaintingByPartsToShowWholeFrames(*canvas, {96, 72}, [&] { return ShownOffscreen(*canvas); });
+}
+
+// Under X with Mesa's software renderer a window paints the changed parts straight into its back buffer and
+// sends only them to the screen, however the window is shaped around the picture.
+TEST(Canvas, AWindowPaintedInPlaceShowsWhatAWholeFrameWould) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("palvoro-window-{}", getpid());
+  std::filesystem::create_directories(folder);
+  const std::string display = (folder / "display").string();
+  ASSERT_EQ(std::system(fmt::format("Xvfb -displayfd 3 -screen 0 400x300x24 -noreset 3>'{}' 2>/dev/null & "
+                                    "echo $! >'{}/server'",
+                                    display, folder.string())
+                            .c_str()),
+            0);
+  std::string number;
+  for (int tries = 0; tries < 500 && number.empty(); ++tries) {
+    std::ifstream(display) >> number;
+    if (number.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(number.empty()) << "no X server";
+  setenv("DISPLAY", (":" + number).c_str(), 1);
+  {
+    // Wider than the picture, so that it has bars on either side.
+    const auto canvas = MakeWindowCanvas({120, 72}, {96, 72});
+    canvas->Present(FrameOf({{{{0, 0}, {96, 72}}, 60}}));
+    EXPECT_TRUE(PaintsInPlace(*canvas)) << "Mesa's software renderer can show parts of a window";
+    ExpectPaintingByPartsToShowWholeFrames(*canvas, {96, 72}, [&] { return ShownOffscreen(*canvas); });
+  }
+  std::system(fmt::format("kill $(cat '{}/server')", folder.string()).c_str());
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -70,8 +70,21 @@ class OffscreenCanvas final : public Canvas {
 std::unique_ptr<Canvas> MakeOffscreenCanvas(Vec2 size) { return std::make_unique<OffscreenCanvas>(size); }
 
 Image ShownOffscreen(Canvas& canvas) {
-  auto* offscreen = dynamic_cast<OffscreenCanvas*>(&canvas);
-  return offscreen ? offscreen->Shown() : Image{};
+  if (auto* offscreen = dynamic_cast<OffscreenCanvas*>(&canvas)) return offscreen->Shown();
+  if (auto* window = dynamic_cast<SdlCanvas*>(&canvas)) return window->Shown();
+  return {};
+}
+
+std::unique_ptr<Canvas> MakeWindowCanvas(Vec2 windowSize, Vec2 shape) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+  auto canvas = std::make_unique<SdlCanvas>("", windowSize, shape);
+  SDL_ShowWindow(canvas->Window());
+  return canvas;
+}
+
+bool PaintsInPlace(Canvas& canvas) {
+  auto* window = dynamic_cast<SdlCanvas*>(&canvas);
+  return window && window->PaintsInPlace();
 }
 
 }  // namespace palvoro::platform

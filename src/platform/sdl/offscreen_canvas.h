@@ -8,8 +8,13 @@ namespace palvoro::platform {
 // Captures have the same pixels as a window would. OpenGL is not started until the first one, and if it
 // cannot be they are empty.
 std::unique_ptr<Canvas> MakeOffscreenCanvas(Vec2 size);
-// What the frames presented to such a canvas have painted so far, as a window would show it; empty for any
-// other canvas, or before the first.
+// What the frames presented to such a canvas, or to a window's, have painted so far, as the window would show
+// it; empty for any other canvas, or before the first.
 Image ShownOffscreen(Canvas& canvas);
+
+// For tests: a window's canvas, shown on the X display that DISPLAY names, and whether it paints changed
+// parts straight into the window (it does where the display can show parts of it) rather than into a picture.
+std::unique_ptr<Canvas> MakeWindowCanvas(Vec2 windowSize, Vec2 shape);
+bool PaintsInPlace(Canvas& canvas);
 
 }  // namespace palvoro::platform

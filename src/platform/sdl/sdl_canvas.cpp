@@ -1,9 +1,11 @@
 #include "platform/sdl/sdl_canvas.h"
 
 #include <SDL_opengl.h>
+#include <SDL_syswm.h>
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "platform/damage.h"
@@ -165,8 +167,11 @@ void SdlCanvas::Paint(const DrawList& frame, const SDL_Rect& whole, std::span<co
     const bool everything = area == picture;
     const SDL_Rect areaPixels = ToPixels(area);
     SDL_RenderSetClipRect(out, &areaPixels);
+    // Opaque, so it needs no blending.
     SDL_SetRenderDrawColor(out, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_SetRenderDrawBlendMode(out, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(out, nullptr);
+    SDL_SetRenderDrawBlendMode(out, Premultiplied());
     for (const DrawList::Batch& batch : frame.batches) {
       auto* const source = static_cast<SdlTexture*>(batch.texture.get());
       SDL_Texture* texture = source ? source->texture : nullptr;
@@ -200,8 +205,89 @@ void SdlCanvas::Paint(const DrawList& frame, const SDL_Rect& whole, std::span<co
   SDL_RenderSetClipRect(out, nullptr);
 }
 
+// Where the display can show parts of the window's back buffer without swapping it (the GLX extension
+// MESA_copy_sub_buffer, which Mesa's software renderer offers), the back buffer itself keeps the last frame:
+// only the changed parts are painted, and only they are sent to the screen.
+struct SdlCanvas::PartialCopy {
+  using CurrentDisplay = void* (*)();
+  using CurrentDrawable = unsigned long (*)();
+  using QueryExtensions = const char* (*)(void*, int);
+  using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+
+  static std::unique_ptr<PartialCopy> Find(SDL_Window* window) {
+    // Only a GLX context on the window's own X display will do; other drivers answer for any name.
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || !SDL_GetWindowWMInfo(window, &system) ||
+        system.subsystem != SDL_SYSWM_X11)
+      return nullptr;
+    const auto display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!display || !drawable || !query || !copy ||
+        display() != static_cast<void*>(system.info.x11.display) || drawable() != system.info.x11.window)
+      return nullptr;
+    const char* extensions = query(display(), 0);
+    if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) return nullptr;
+    return std::make_unique<PartialCopy>(PartialCopy{display(), drawable(), copy});
+  }
+
+  // A box of the window, in its pixels from the top left.
+  void Show(const SDL_Rect& box, int windowHeight) const {
+    copy(display, drawable, box.x, windowHeight - box.y - box.h, box.w, box.h);
+  }
+
+  void* display;
+  unsigned long drawable;
+  CopySubBuffer copy;
+};
+
+SdlCanvas::~SdlCanvas() = default;
+
+bool SdlCanvas::PresentInPlace(const DrawList& frame, const SDL_Rect& viewport) {
+  if (!partialCopyTried) {
+    partialCopyTried = true;
+    partialCopy = PartialCopy::Find(window.get());
+  }
+  if (!partialCopy) return false;
+  SDL_Renderer* out = renderer.get();
+  const Vec2 output = OutputSize(out);
+  // The back buffer follows a new size of the window only when it is swapped, and a part of it copied from
+  // beyond its old edges is an X error that ends the game; so once resized, the window swaps whole frames.
+  if (shownFrame && shownSize != output) {
+    partialCopy.reset();
+    shownFrame.reset();
+    return false;
+  }
+  const Rect picture{{}, {viewport.w, viewport.h}};
+  const bool fresh = !shownFrame;
+  SDL_SetRenderTarget(out, nullptr);
+  if (fresh) {
+    SDL_SetRenderDrawColor(out, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(out);
+  }
+  const std::vector<Rect> areas = fresh ? std::vector{picture} : ChangedAreas(*shownFrame, frame, picture);
+  Paint(frame, viewport, areas);
+  SDL_RenderFlush(out);
+  const int height = Round(output.y);
+  // An unchanged frame is shown again because the window was covered: all of it goes to the screen.
+  if (fresh || areas.empty()) {
+    partialCopy->Show({0, 0, Round(output.x), height}, height);
+  } else {
+    for (const Rect& area : areas) {
+      const SDL_Rect box = ToPixels(area);
+      partialCopy->Show({viewport.x + box.x, viewport.y + box.y, box.w, box.h}, height);
+    }
+  }
+  shownFrame = frame;
+  shownSize = output;
+  return true;
+}
+
 void SdlCanvas::Present(const DrawList& frame) {
   const SDL_Rect viewport = Viewport();
+  if (PresentInPlace(frame, viewport)) return;
   const SDL_Rect whole{0, 0, viewport.w, viewport.h};
   const Rect picture{{}, {whole.w, whole.h}};
   SDL_Renderer* out = renderer.get();
@@ -236,6 +322,15 @@ void SdlCanvas::Present(const DrawList& frame) {
 }
 
 Image SdlCanvas::Shown() {
+  if (partialCopy && shownFrame) {
+    const SDL_Rect viewport = Viewport();
+    Image image{viewport.w, viewport.h, std::vector<uint8_t>(4 * viewport.w * viewport.h)};
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    const bool read = SDL_RenderReadPixels(renderer.get(), &viewport, SDL_PIXELFORMAT_RGBA32,
+                                           image.pixels.data(), 4 * viewport.w) == 0;
+    return read ? image : Image{};
+  }
   if (!shown) return {};
   Image image{static_cast<int>(shownSize.x), static_cast<int>(shownSize.y), {}};
   image.pixels.resize(4 * image.width * image.height);

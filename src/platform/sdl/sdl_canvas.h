@@ -16,6 +16,9 @@ class SdlCanvas final : public Canvas {
  public:
   // The window starts hidden. Throws a DeviceError when there is nothing to draw on.
   SdlCanvas(const std::string& title, Vec2 size, Vec2 shape);
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
 
   Vec2 Size() const override;
   std::shared_ptr<Texture> CreateTexture(const Image& image) override;
@@ -23,6 +26,8 @@ class SdlCanvas final : public Canvas {
   Image Capture(const DrawList& frame) override;
   // The picture that the window shows now, read back; empty before the first frame.
   Image Shown();
+  // Whether frames are painted by parts straight into the window, rather than into a picture of their own.
+  bool PaintsInPlace() const { return partialCopy != nullptr; }
 
   SDL_Window* Window() const { return window.get(); }
   // From the window's coordinates, in which the mouse reports, to the picture's pixels.
@@ -32,6 +37,10 @@ class SdlCanvas final : public Canvas {
   SDL_Rect Viewport() const;
   // Paints the parts `areas` of the frame (in the picture's pixels) into a picture of the size of `whole`.
   void Paint(const DrawList& frame, const SDL_Rect& whole, std::span<const Rect> areas);
+  // Paints the changed parts straight into the window and shows only them, where the display allows it.
+  bool PresentInPlace(const DrawList& frame, const SDL_Rect& viewport);
+
+  struct PartialCopy;
 
   Vec2 shape;
   SdlSubsystem video{SDL_INIT_VIDEO};
@@ -44,6 +53,8 @@ class SdlCanvas final : public Canvas {
   Owned<SDL_Texture, SDL_DestroyTexture> shown;
   Vec2 shownSize;
   std::optional<DrawList> shownFrame;
+  std::unique_ptr<PartialCopy> partialCopy;
+  bool partialCopyTried = false;
 };
 
 }  // namespace palvoro::platform
