@@ -1,15 +1,20 @@
 """Measures the real game as a player starts it, in a window on an X server of its own: the time from launch to a
-lobby that takes input, the processor it uses while minimised, and its memory above that of an empty window.
+lobby that takes input and to its first picture, the processor it takes while left alone on its screens and while
+minimised, and its memory above that of an empty window.
 
     python3 -m tools.bench_game [--runs 5]
 
-It reads what the game can reach from its debug log (the lines that start with "reach "), so it needs no hook of
-its own. Run it through scripts/bench, which builds what it starts.
+It reads what the game can reach from its debug log (the lines that start with "reach "), and taps as a player
+would, with xdotool, so it needs no hook of its own. The first picture is timed from the X server's map and damage
+events, which python3-xlib reads. Two other games, Tanglet and Hex-a-Hop, are measured beside it in the same run
+when their Debian packages are installed, as yardsticks of what a game left alone costs on this machine. Run it
+through scripts/bench, which builds what it starts.
 """
 
 import argparse
 import json
 import os
+import select
 import shutil
 import signal
 import statistics
@@ -23,6 +28,12 @@ BUILD = Path(__file__).resolve().parent.parent / "build"
 SIZE = "720x1280"
 STAGE = 30
 PATIENCE_SECONDS = 30
+IDLE_RUNS = 3
+SETTLE_SECONDS = 2
+IDLE_SECONDS = 5
+# Other games, for comparison: a word game's new-game dialog and a puzzle's title screen.
+# Without a sound device Hex-a-Hop does not start, so it is given SDL's silent one.
+YARDSTICKS = {"Tanglet": (["tanglet"], {}), "Hex-a-Hop": (["hex-a-hop"], {"SDL_AUDIODRIVER": "dummy"})}
 
 
 def start_display():
@@ -42,23 +53,47 @@ def takes_input(reach):
     return on_lobby and bool(reach["buttons"])
 
 
+def cpu_seconds(pid):
+    fields = Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def cpu_share(pid, seconds=IDLE_SECONDS):
+    before = cpu_seconds(pid)
+    time.sleep(seconds)
+    return (cpu_seconds(pid) - before) / seconds
+
+
+def resident_megabytes_of(pid):
+    return resident_megabytes(Path(f"/proc/{pid}/status").read_text())
+
+
 class Game:
     """The real game on a copy of a prepared save, with its log read as it comes."""
 
-    def __init__(self, save, env):
+    def __init__(self, save, env, started=None, process=None):
         self.folder = Path(tempfile.mkdtemp(prefix="palvoro-bench-"))
         shutil.copytree(save, self.folder / "data")
         self.ready = threading.Event()
+        self.changed = threading.Condition()
+        self.reach = None
         self.started = time.monotonic()
         self.process = subprocess.Popen([BUILD / "palvoro", "--data-dir", self.folder / "data", "--size", SIZE],
                                         env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         self.seconds_to_lobby = None
+        self.env = env
         threading.Thread(target=self._read_log, daemon=True).start()
 
     def _read_log(self):
         for line in self.process.stderr:
             start = line.find("reach {")
-            if start >= 0 and not self.ready.is_set() and takes_input(json.loads(line[start + 6:])):
+            if start < 0:
+                continue
+            reach = json.loads(line[start + 6:])
+            with self.changed:
+                self.reach = reach
+                self.changed.notify_all()
+            if not self.ready.is_set() and takes_input(reach):
                 self.seconds_to_lobby = time.monotonic() - self.started
                 self.ready.set()
 
@@ -66,24 +101,33 @@ class Game:
         if not self.ready.wait(PATIENCE_SECONDS):
             raise SystemExit("the game did not reach its lobby")
 
-    def cpu_seconds(self):
-        fields = Path(f"/proc/{self.process.pid}/stat").read_text().rpartition(")")[2].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    def wait_for(self, condition, what):
+        with self.changed:
+            if not self.changed.wait_for(lambda: self.reach and condition(self.reach), PATIENCE_SECONDS):
+                raise SystemExit(f"the game did not reach {what}")
+            return self.reach
+
+    def tap(self, action):
+        """Taps the button with this operation once the log says that a tap would reach it."""
+        reach = self.wait_for(lambda r: any(b["action"] == action for b in r["buttons"]), action)
+        button = next(b for b in reach["buttons"] if b["action"] == action)
+        subprocess.run(["xdotool", "mousemove", "--window", self.window(), str(button["x"]), str(button["y"]),
+                        "mousedown", "1", "sleep", "0.05", "mouseup", "1"], env=self.env, check=True)
+
+    def window(self):
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.process.pid)],
+                               env=self.env, capture_output=True, text=True, check=True)
+        return found.stdout.split()[0]
 
     def cpu_share(self, seconds):
-        before = self.cpu_seconds()
-        time.sleep(seconds)
-        return (self.cpu_seconds() - before) / seconds
+        return cpu_share(self.process.pid, seconds)
 
     def resident_megabytes(self):
-        return resident_megabytes(Path(f"/proc/{self.process.pid}/status").read_text())
+        return resident_megabytes_of(self.process.pid)
 
     def minimise(self, env):
         """Without a window manager, the state that one would set is set by hand; SDL takes it as minimising."""
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.process.pid)],
-                               env=env, capture_output=True, text=True, check=True)
-        window = found.stdout.split()[0]
-        subprocess.run(["xprop", "-id", window, "-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE",
+        subprocess.run(["xprop", "-id", self.window(), "-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE",
                         "_NET_WM_STATE_HIDDEN"], env=env, check=True)
 
     def stop(self):
@@ -92,22 +136,161 @@ class Game:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
+def idle_shares(save, env):
+    """The processor that the game takes while left alone on each of its screens, in one launch."""
+    game = Game(save, env)
+    shares = {}
+
+    def settle_and_measure(what):
+        time.sleep(SETTLE_SECONDS)
+        shares[what] = game.cpu_share(IDLE_SECONDS)
+
+    try:
+        game.wait_for(lambda r: any("DayReward" in popup for popup in r["popups"]) and r["buttons"],
+                      "the daily reward")
+        settle_and_measure("the lobby with the daily reward over it")
+        game.tap("OnClickGiftOne")
+        while True:
+            reach = game.wait_for(lambda r: not r["popups"] and r["screen"] == "Lobby"
+                                  or any(b["action"] == "OnClickClose" for b in r["buttons"]), "the lobby")
+            if not reach["popups"]:
+                break
+            game.tap("OnClickClose")
+            time.sleep(0.5)
+        settle_and_measure("the lobby")
+        game.tap("OnClickLevel")
+        game.wait_for(lambda r: r["screen"] == "MainGame" and r["board"]["ready"], "a stage")
+        settle_and_measure("a stage waiting for a drag")
+        subprocess.run(["xdotool", "key", "--window", game.window(), "Escape"], env=env, check=True)
+        game.wait_for(lambda r: any("TwoBtn" in popup for popup in r["popups"]), "the question over the stage")
+        settle_and_measure("a question over the stage, which does not move")
+        game.tap("OnClickTwoBtn")
+        game.wait_for(lambda r: not r["popups"], "the stage again")
+        game.tap("OnClickStageList")
+        reach = game.wait_for(lambda r: r["screen"] == "StageList" or any("TwoBtn" in p for p in r["popups"]),
+                              "the stage map")
+        if reach["popups"]:
+            game.tap("OnClickOneBtn")
+            game.wait_for(lambda r: r["screen"] == "StageList" and not r["popups"], "the stage map")
+        settle_and_measure("the stage map")
+    finally:
+        game.stop()
+    return shares
+
+
+def first_picture(command, env, patience=PATIENCE_SECONDS):
+    """Starts a program and times, from the X server's events, its first window being shown and the first
+    picture in it that is not all one colour. Returns the process and the two times, in seconds from launch."""
+    from Xlib import X, display as xdisplay
+    from Xlib.ext import damage
+
+    server = xdisplay.Display(env["DISPLAY"])
+    # Xvfb refuses a query that the library makes of its own accord on opening; that is no concern here.
+    server.set_error_handler(lambda *_: None)
+    server.damage_query_version()
+    damaged = server.query_extension("DAMAGE").first_event + damage.DamageNotifyCode
+    server.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    server.sync()
+    started = time.monotonic()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shown = pictured = None
+    try:
+        while pictured is None and time.monotonic() - started < patience:
+            if not server.pending_events():
+                select.select([server], [], [], 0.005)
+                continue
+            event = server.next_event()
+            now = time.monotonic() - started
+            if event.type == X.MapNotify and event.window.get_attributes().win_class == X.InputOutput:
+                shown = shown if shown is not None else now
+                event.window.damage_create(damage.DamageReportNonEmpty)
+                server.flush()
+            elif event.type == damaged:
+                server.damage_subtract(event.damage)
+                geometry = event.drawable.get_geometry()
+                pixels = event.drawable.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap,
+                                                  0xFFFFFFFF).data
+                if pixels.count(pixels[:4]) * 4 < len(pixels):
+                    pictured = now
+    finally:
+        server.close()
+    return process, shown, pictured
+
+
+def launch_times(save, env, runs):
+    """Medians of a few launches of the game: its window, its first picture and its lobby taking input."""
+    shown, pictured, lobby = [], [], []
+    for _ in range(runs):
+        folder = Path(tempfile.mkdtemp(prefix="palvoro-bench-"))
+        shutil.copytree(save, folder / "data")
+        process, window, picture = first_picture([BUILD / "palvoro", "--data-dir", folder / "data", "--size", SIZE],
+                                                 env)
+        process.send_signal(signal.SIGTERM)
+        process.wait(PATIENCE_SECONDS)
+        shutil.rmtree(folder, ignore_errors=True)
+        shown.append(window)
+        pictured.append(picture)
+    return statistics.median(shown), statistics.median(pictured), max(p - s for s, p in zip(shown, pictured))
+
+
+def yardsticks(env, runs):
+    """Other games' figures on the same machine in the same run, for those that are installed."""
+    figures = {}
+    path = os.environ.get("PATH", "") + ":/usr/games"
+    for name, (command, settings) in YARDSTICKS.items():
+        program = shutil.which(command[0], path=path)
+        if not program:
+            print(f"({name} is not installed; apt-get install {command[0]} adds it to the comparison)")
+            continue
+        home = Path(tempfile.mkdtemp(prefix="palvoro-bench-yardstick-"))
+        own = env | {"HOME": str(home), "XDG_CONFIG_HOME": str(home / "config"),
+                     "XDG_DATA_HOME": str(home / "data")} | settings
+        shown, pictured, idle, memory = [], [], [], []
+        for _ in range(runs):
+            process, window, picture = first_picture([program] + command[1:], own)
+            shown.append(window if window is not None else float("nan"))
+            pictured.append(picture if picture is not None else float("nan"))
+            time.sleep(SETTLE_SECONDS)
+            idle.append(cpu_share(process.pid))
+            memory.append(resident_megabytes_of(process.pid))
+            process.terminate()
+            try:
+                process.wait(PATIENCE_SECONDS)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(home, ignore_errors=True)
+        figures[name] = {"shown": statistics.median(shown), "pictured": statistics.median(pictured),
+                         "idle": statistics.median(idle), "memory": statistics.median(memory)}
+    return figures
+
+
 def resident_megabytes(status):
     line = next(line for line in status.splitlines() if line.startswith("VmRSS:"))
     return int(line.split()[1]) / 1000
 
 
+def percent(share):
+    return f"{share * 100:.1f} %"
+
+
 def main():
+    global BUILD
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5)
-    runs = parser.parse_args().runs
+    parser.add_argument("--idle-runs", type=int, default=IDLE_RUNS)
+    parser.add_argument("--build", type=Path, default=BUILD, help="the build folder whose game is measured")
+    arguments = parser.parse_args()
+    runs = arguments.runs
+    BUILD = arguments.build
 
     server, env = start_display()
     save = Path(tempfile.mkdtemp(prefix="palvoro-bench-save-"))
     game = None
     try:
+        print(f"Load average at the start: {' '.join(Path('/proc/loadavg').read_text().split()[:3])}")
         subprocess.run([BUILD / "palvoro-bench", "--prepare-save", save / "data", str(STAGE)], check=True,
                        stderr=subprocess.DEVNULL)
+        others = yardsticks(env, runs)
         # The first start fills the disk cache; the rest are timed.
         launches = []
         for run in range(runs + 1):
@@ -122,21 +305,40 @@ def main():
               f"slowest {launches[-1]:.3f} s of {runs}")
 
         time.sleep(3)
-        shown = game.cpu_share(5)
         used = game.resident_megabytes()
         game.minimise(env)
         time.sleep(1)
         minimised = game.cpu_share(10)
         game.stop()
         game = None
-        print(f"Processor: {shown * 100:.1f} % of a core shown in the lobby, "
-              f"{minimised * 100:.2f} % minimised (over 10 s)")
+        print(f"Processor while minimised: {minimised * 100:.2f} % of a core (over 10 s)")
+
+        shown, pictured, longest_blank = launch_times(save / "data", env, runs)
+        print(f"First window shown: median {shown * 1000:.0f} ms; first picture in it: median "
+              f"{pictured * 1000:.0f} ms, blank for {(pictured - shown) * 1000:.0f} ms "
+              f"(at most {longest_blank * 1000:.0f} ms) of {runs}")
+        for name, figures in others.items():
+            print(f"  {name}: window {figures['shown'] * 1000:.0f} ms, first picture "
+                  f"{figures['pictured'] * 1000:.0f} ms; Palvoro's first picture is "
+                  f"{pictured / figures['pictured']:.2f} times its")
+
+        idle = [idle_shares(save / "data", env) for _ in range(arguments.idle_runs)]
+        print(f"Processor left alone, median of {arguments.idle_runs} launches, each over {IDLE_SECONDS} s:")
+        for what in idle[0]:
+            shares = sorted(run[what] for run in idle)
+            print(f"  {what}: {percent(statistics.median(shares))} of a core "
+                  f"({', '.join(percent(share) for share in shares)})")
+        for name, figures in others.items():
+            print(f"  {name}, left alone: {percent(figures['idle'])} of a core")
 
         empty = subprocess.run([BUILD / "palvoro-bench", "--empty-window", "3"], env=env, capture_output=True,
                                text=True, check=True)
         empty_megabytes = int(empty.stdout.split()[-1]) / 1000
         print(f"Memory: {used:.0f} MB in the lobby, {empty_megabytes:.0f} MB for an empty window of the same kind, "
               f"{used - empty_megabytes:.0f} MB above it")
+        for name, figures in others.items():
+            print(f"  {name}: {figures['memory']:.0f} MB")
+        print(f"Load average at the end: {' '.join(Path('/proc/loadavg').read_text().split()[:3])}")
     finally:
         if game and game.process.poll() is None:
             game.process.kill()
