@@ -1,5 +1,6 @@
 #include "lobby/theme/change_obj_color.h"
 
+#include "engine/runtime.h"
 #include "puzzle/logic/logic_manager.h"
 
 namespace palvoro {
@@ -26,6 +27,7 @@ Routine FadeColor(Handle<Widget> widget, std::function<Color()> target) {
   const Color before = widget->color;
   for (float progress = 0; progress < 1 && widget; progress += kFadeStep) {
     widget->color = Lerp(before, target(), progress);
+    KeepPace();
     // A step begun in mid-frame must not be followed by another at that same frame's end.
     co_await NextFrame();
   }
