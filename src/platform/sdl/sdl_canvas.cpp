@@ -270,6 +270,7 @@ bool SdlCanvas::PresentInPlace(const DrawList& frame, const SDL_Rect& viewport) 
   const std::vector<Rect> areas = fresh ? std::vector{picture} : ChangedAreas(*shownFrame, frame, picture);
   Paint(frame, viewport, areas);
   SDL_RenderFlush(out);
+  if (!mapped) ShowOnceDrawn();
   const int height = Round(output.y);
   // An unchanged frame is shown again because the window was covered: all of it goes to the screen.
   if (fresh || areas.empty()) {
@@ -318,6 +319,7 @@ void SdlCanvas::Present(const DrawList& frame) {
     const Rect everything[] = {picture};
     Paint(frame, viewport, everything);
   }
+  if (!mapped) ShowOnceDrawn();
   SDL_RenderPresent(out);
 }
 
@@ -340,6 +342,15 @@ Image SdlCanvas::Shown() {
                                    4 * image.width) == 0;
   SDL_SetRenderTarget(renderer.get(), nullptr);
   return read ? image : Image{};
+}
+
+// Shown any sooner, the window would stand empty while the first picture is made, and on a software renderer
+// that takes a while. So the picture is finished first, and the window then has it to show at once.
+void SdlCanvas::ShowOnceDrawn() {
+  SDL_RenderFlush(renderer.get());
+  if (const auto finish = reinterpret_cast<decltype(&glFinish)>(SDL_GL_GetProcAddress("glFinish"))) finish();
+  SDL_ShowWindow(window.get());
+  mapped = true;
 }
 
 Image SdlCanvas::Capture(const DrawList& frame) {

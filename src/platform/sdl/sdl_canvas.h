@@ -14,7 +14,8 @@ namespace palvoro::platform {
 
 class SdlCanvas final : public Canvas {
  public:
-  // The window starts hidden. Throws a DeviceError when there is nothing to draw on.
+  // The window shows with the first picture presented in it. Throws a DeviceError when there is nothing to
+  // draw on.
   SdlCanvas(const std::string& title, Vec2 size, Vec2 shape);
   ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;
@@ -39,6 +40,7 @@ class SdlCanvas final : public Canvas {
   void Paint(const DrawList& frame, const SDL_Rect& whole, std::span<const Rect> areas);
   // Paints the changed parts straight into the window and shows only them, where the display allows it.
   bool PresentInPlace(const DrawList& frame, const SDL_Rect& viewport);
+  void ShowOnceDrawn();
 
   struct PartialCopy;
 
@@ -55,6 +57,7 @@ class SdlCanvas final : public Canvas {
   std::optional<DrawList> shownFrame;
   std::unique_ptr<PartialCopy> partialCopy;
   bool partialCopyTried = false;
+  bool mapped = false;
 };
 
 }  // namespace palvoro::platform

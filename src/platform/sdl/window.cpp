@@ -136,7 +136,6 @@ Window::Window(Device& device, const Options& options) {
   if (const Owned<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(options.icon.c_str())}) {
     SDL_SetWindowIcon(window, icon.get());
   }
-  SDL_ShowWindow(window);
 
   device.locale = UserLocale().value_or(device.locale);
   device.clock = std::make_unique<SystemClock>();
