@@ -3,12 +3,23 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/draw/shrink.h"
 #include "engine/runtime.h"
 #include "engine/scene/singleton.h"
 #include "platform/device.h"
 #include "platform/log.h"
 
 namespace palvoro {
+namespace {
+
+// Drawn at less than this share of its own size, a picture is made smaller on the processor first. Above it,
+// the texture's smaller copies would not be sampled anyway.
+constexpr float kShrinkBelow = 0.8f;
+
+// The window's pixels to an interface unit, which changes only when the window does.
+float PixelsPerUnit() { return Screen::PixelSize().y / Screen::Size().y; }
+
+}  // namespace
 
 class PictureLibrary {
  public:
@@ -64,14 +75,25 @@ platform::Image Picture::Pixels() const {
 
 const std::shared_ptr<platform::Texture>& Picture::GetTexture() {
   lastDrawn = Time::Now();
-  if (texture || unreadable) return texture;
-  const auto pixels = Pixels();
+  if (unreadable) return texture;
+  // The art is made for screens denser than most windows. Made at the size it is shown at, a picture costs
+  // less memory and no smaller copies on the display, and it is as sharp.
+  const float pixelsPerUnit = file.empty() ? 0 : PixelsPerUnit();
+  if (texture && pixelsPerUnit == preparedFor) return texture;
+  auto pixels = Pixels();
   unreadable = pixels.pixels.empty();
   if (unreadable) {
     ReportMissing("picture", name);
-  } else {
-    texture = Device().canvas->CreateTexture(pixels);
+    texture.reset();
+    return texture;
   }
+  if (const float scale = pixelsPerUnit * size.x / pixels.width; scale > 0 && scale < kShrinkBelow) {
+    const int width = std::max(1, static_cast<int>(std::lround(size.x * pixelsPerUnit)));
+    const int height = std::max(1, static_cast<int>(std::lround(size.y * pixelsPerUnit)));
+    pixels = ShrinkImage(std::move(pixels), width, height);
+  }
+  texture = Device().canvas->CreateTexture(pixels);
+  preparedFor = pixelsPerUnit;
   return texture;
 }
 

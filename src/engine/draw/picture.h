@@ -36,6 +36,7 @@ class Picture {
   platform::Image image;
   std::shared_ptr<platform::Texture> texture;
   double lastDrawn = 0;
+  float preparedFor = 0;  // the window's pixels to a unit when the texture was made
   bool unreadable = false;
 };
 
