@@ -3,11 +3,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/draw/shrink.h"
 #include "engine/runtime.h"
 #include "engine/scene/singleton.h"
 #include "platform/device.h"
 #include "platform/log.h"
+#include "platform/shrink.h"
 
 namespace palvoro {
 namespace {
@@ -90,7 +90,7 @@ const std::shared_ptr<platform::Texture>& Picture::GetTexture() {
   if (const float scale = pixelsPerUnit * size.x / pixels.width; scale > 0 && scale < kShrinkBelow) {
     const int width = std::max(1, static_cast<int>(std::lround(size.x * pixelsPerUnit)));
     const int height = std::max(1, static_cast<int>(std::lround(size.y * pixelsPerUnit)));
-    pixels = ShrinkImage(std::move(pixels), width, height);
+    pixels = platform::ShrinkImage(std::move(pixels), width, height);
   }
   texture = Device().canvas->CreateTexture(pixels);
   preparedFor = pixelsPerUnit;

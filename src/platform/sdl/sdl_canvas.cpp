@@ -11,6 +11,7 @@
 #include "platform/damage.h"
 #include "platform/error.h"
 #include "platform/log.h"
+#include "platform/shrink.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded. Once it is unloaded, what it holds for good looks like a leak of ours.
@@ -47,14 +48,36 @@ SDL_BlendMode Premultiplied() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-// SDL's renderer has no mipmaps, but lets us at the texture underneath.
+// SDL's renderer has no mipmaps, but lets us at the texture underneath. The smaller copies are made on the
+// processor: a software renderer would first have to compile the code that makes them, which holds up the
+// frame that first needs them by a tenth of a second or more.
 void AddMipmaps(SDL_Texture* texture) {
-  const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+  const auto read = reinterpret_cast<decltype(&glGetTexImage)>(SDL_GL_GetProcAddress("glGetTexImage"));
+  const auto measure = reinterpret_cast<decltype(&glGetTexLevelParameteriv)>(
+      SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
+  const auto store = reinterpret_cast<decltype(&glPixelStorei)>(SDL_GL_GetProcAddress("glPixelStorei"));
+  const auto upload = reinterpret_cast<decltype(&glTexImage2D)>(SDL_GL_GetProcAddress("glTexImage2D"));
   const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
-  if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-  generate(GL_TEXTURE_2D);
-  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+  if (!read || !measure || !store || !upload || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+    return;
+  Image level;
+  measure(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &level.width);
+  measure(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &level.height);
+  if (level.width > 0 && level.height > 0) {
+    level.pixels.resize(4u * level.width * level.height);
+    // SDL leaves the row lengths of its last upload and read behind.
+    store(GL_PACK_ROW_LENGTH, 0);
+    store(GL_PACK_ALIGNMENT, 4);
+    store(GL_UNPACK_ROW_LENGTH, 0);
+    read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+      level = ShrinkImage(std::move(level), std::max(1, level.width / 2), std::max(1, level.height / 2));
+      upload(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+             level.pixels.data());
+    }
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+  }
   SDL_GL_UnbindTexture(texture);
 }
 

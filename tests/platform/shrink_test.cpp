@@ -1,4 +1,4 @@
-#include "engine/draw/shrink.h"
+#include "platform/shrink.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@ namespace palvoro {
 namespace {
 
 using platform::Image;
+using platform::ShrinkImage;
 
 // One channel's values, repeated in all four.
 Image Grey(int width, int height, std::vector<uint8_t> values) {

@@ -1,8 +1,8 @@
-#include "engine/draw/shrink.h"
+#include "platform/shrink.h"
 
 #include <cmath>
 
-namespace palvoro {
+namespace palvoro::platform {
 namespace {
 
 // Weights in sixteenths of a bit: a pixel's weights add up to one, kOne.
@@ -41,14 +41,14 @@ Spans Cover(int from, int to) {
 
 }  // namespace
 
-platform::Image ShrinkImage(platform::Image image, int width, int height) {
+Image ShrinkImage(Image image, int width, int height) {
   const bool smaller = width > 0 && height > 0 && width <= image.width && height <= image.height &&
                        (width < image.width || height < image.height);
   if (!smaller || image.pixels.size() != 4u * image.width * image.height) return image;
 
   const Spans columns = Cover(image.width, width);
   const Spans rows = Cover(image.height, height);
-  platform::Image shrunk{width, height, std::vector<uint8_t>(4u * width * height)};
+  Image shrunk{width, height, std::vector<uint8_t>(4u * width * height)};
   // One row at a time: the source rows under it are summed, then that sum is narrowed. The sum is kept to
   // 16 bits a channel, so that the second sum fits in 32.
   std::vector<uint32_t> sum(4u * image.width);
@@ -73,4 +73,4 @@ platform::Image ShrinkImage(platform::Image image, int width, int height) {
   return shrunk;
 }
 
-}  // namespace palvoro
+}  // namespace palvoro::platform
