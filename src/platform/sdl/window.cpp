@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <future>
 
 #include "platform/error.h"
 #include "platform/null/null_audio.h"
@@ -124,6 +125,10 @@ Window::Window(Device& device, const Options& options) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
 
+  // Read while the display starts, which on a software renderer takes a while, and not after it.
+  using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+  std::future<Surface> icon =
+      std::async(std::launch::async, [file = options.icon] { return Surface(IMG_Load(file.c_str())); });
   const SdlSubsystem video(SDL_INIT_VIDEO);
   if (video.started && FellBackOffscreen()) throw DeviceError("There is no display to play on.");
   const Vec2 size = options.size.value_or(SizeThatFitsDesktop(options.shape));
@@ -133,9 +138,7 @@ Window::Window(Device& device, const Options& options) {
 
   SDL_Window* window = canvas->Window();
   SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
-  if (const Owned<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(options.icon.c_str())}) {
-    SDL_SetWindowIcon(window, icon.get());
-  }
+  if (const Surface loaded = icon.get()) SDL_SetWindowIcon(window, loaded.get());
 
   device.locale = UserLocale().value_or(device.locale);
   device.clock = std::make_unique<SystemClock>();
