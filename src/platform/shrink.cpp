@@ -41,6 +41,10 @@ Spans Cover(int from, int to) {
 
 }  // namespace
 
+// The sums vectorise well, but the compiler's default for this build judges them not worth it; they are the
+// better part of the time that a picture takes on its way to the display.
+#pragma GCC push_options
+#pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic")
 Image ShrinkImage(Image image, int width, int height) {
   const bool smaller = width > 0 && height > 0 && width <= image.width && height <= image.height &&
                        (width < image.width || height < image.height);
@@ -72,5 +76,6 @@ Image ShrinkImage(Image image, int width, int height) {
   }
   return shrunk;
 }
+#pragma GCC pop_options
 
 }  // namespace palvoro::platform
