@@ -189,6 +189,16 @@ TEST_F(Saving, Version9GainsStarsAndTheSkinsTheyEarn) {
   EXPECT_EQ(Store().GetString(kVersion9Key), old);
 }
 
+// Nothing is being played while a save is migrated, so each stage is judged by its own words, and never by
+// the story's stage of the same number (English stage 4 has four words; its story stage has more).
+TEST_F(Saving, Version9StarsCountTheJourneyStagesOwnWords) {
+  Prepare();
+  Store().SetString(kVersion9Key,
+                    EncodeSaveText(R"({"info":{"English":{"lastStage":4,"stageClearBP":{"4":12}}}})"));
+  Start();
+  EXPECT_EQ(NJson::Encode(StoredContainer().info["English"].stageComboStar), R"({"1":0,"2":0,"3":0,"4":1})");
+}
+
 TEST_F(Saving, Version8BecomesTheEnglishRecordAndTheSharedOne) {
   Prepare();
   Store().SetString("CurrentUserID", "ann");

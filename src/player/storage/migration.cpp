@@ -5,7 +5,7 @@
 #include "core/tables/tuning_tables.h"
 #include "player/records/record_rules.h"
 #include "player/user_data_manager.h"
-#include "puzzle/logic/logic_manager.h"
+#include "puzzle/stage/stage_file.h"
 
 namespace palvoro {
 namespace {
@@ -60,7 +60,8 @@ int GetStageStar(const UserData& record, int stage, E_PuzzleLanguage language) {
   const D_Int32* points = record.stageClearBP.Find(stage);
   const auto* row = DT_KX_StageList::GetStageTableStageInfoData(stage);
   if (!points || !row) return 0;
-  const int combos = LogicManager::Instance().GetAnswerCount(stage, language) - 1;
+  // Each stage by its own words, whatever is being played: at start-up the logic still counts the story's.
+  const int combos = static_cast<int>(ReadStageFile(StageSet::Normal, language, stage).size()) - 1;
   return StarsForPoints(
       *points, row->clear_point + DT_KX_Constraints::GetConstraints(Constraints::combo_point) * combos);
 }
