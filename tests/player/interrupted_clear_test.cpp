@@ -38,12 +38,15 @@ TEST_F(InterruptedClear, WhatAFirstClearEarnsIsPaidOnceAfterAKillBeforeTheResult
     int stampGold;
     int theme;
   };
-  // The stamp of stage 5 pays 30 gold; clearing stage 20 earns the second theme.
-  for (const auto& [stage, stampGold, theme] : {Award{5, 30, 0}, Award{20, 0, 1}}) {
+  constexpr int kLastStage = 300;
+  // The stamps of stages 5 and 300 pay 30 and 60 gold; clearing stage 20 earns the second theme. The last
+  // stage has no stage to open after it, and its stamp is still owed.
+  for (const auto& [stage, stampGold, theme] : {Award{5, 30, 0}, Award{20, 0, 1}, Award{kLastStage, 60, 0}}) {
     options.dataDir = NewTempFolder();
     StartInLobby(stage);
     const int gold = Player().GetGold();
     const int themes = QuestCount(E_QuestType::HadTheme);
+    const int furthest = std::min(stage + 1, kLastStage);
     Tap("OnClickLevel");
     ClearStage();
     WaitUntil([&] { return Player().IsClearStage(stage); }, "the clear");
@@ -54,10 +57,10 @@ TEST_F(InterruptedClear, WhatAFirstClearEarnsIsPaidOnceAfterAKillBeforeTheResult
     for (int start = 0; start < 2; ++start) {
       Start();
       WaitForScreen("Lobby");
-      EXPECT_EQ(Player().LastStage(), stage + 1) << stage;
+      EXPECT_EQ(Player().LastStage(), furthest) << stage;
       EXPECT_EQ(Player().GetGold(), gold + stampGold) << stage << " start " << start;
       EXPECT_EQ(Player().CurThemeIdx(), theme) << stage;
-      EXPECT_EQ(QuestCount(E_QuestType::StageClear), stage + 1) << stage;
+      EXPECT_EQ(QuestCount(E_QuestType::StageClear), furthest) << stage;
       EXPECT_EQ(QuestCount(E_QuestType::HadTheme), themes + (theme > 0 ? 1 : 0)) << stage;
       Kill();
     }

@@ -81,13 +81,17 @@ void RecordFirstClearProgress(int stage, const StageRow* next) {
 
 bool PayInterruptedFirstClear() {
   const StageRow* reached = DT_KX_StageList::GetStageTableStageInfoData(Player().LastStage());
-  const StageRow* next = reached ? DT_KX_StageList::GetStageTableStageInfoData(reached->next_idx) : nullptr;
-  if (!next || !Player().IsClearStage(reached->idx)) return false;
+  if (!reached || !Player().IsClearStage(reached->idx)) return false;
+  const StageRow* next = DT_KX_StageList::GetStageTableStageInfoData(reached->next_idx);
+  // The result records the stage's stars as it pays the stamp of a stage that has a place in its group's
+  // row. With stars recorded the result did open: for a stage with one after it, the stage was the last one
+  // then, and stages have been added since.
+  const bool resultOpened = Player().HasStageStar(reached->idx);
+  // The last stage stays the furthest, so only its stars can tell a later start that this is paid.
+  if (!next && resultOpened) return false;
   RecordFirstClearProgress(reached->idx, next);
-  // The result pays the stamp of a stage that has a place in its group's row, as it records the stage's
-  // stars. With stars recorded the result did open: the stage was the last one then, and stages have been
-  // added since.
-  if (reached->sub_order_idx != 0 && !Player().HasStageStar(reached->idx)) PayStampReward(*reached);
+  if (reached->sub_order_idx != 0 && !resultOpened) PayStampReward(*reached);
+  if (!next) Player().SetStarCount(0, reached->idx);
   return true;
 }
 

@@ -53,7 +53,8 @@ void RecordFirstClearProgress(int stage, const StageRow* next);
 // A game that ended after a stage's first clear was recorded and before its result opened kept the clear
 // without what it earns. That leaves the furthest stage cleared with a further one to play (as does a table
 // that has grown past the last stage since it was cleared); this pays what is due, which moves the furthest
-// stage on, so that it is paid once. Tells whether it did.
+// stage on, so that it is paid once; the last stage, which no stage follows, gets its stars recorded (none,
+// as its points never were) for the same end. Tells whether it did.
 bool PayInterruptedFirstClear();
 
 }  // namespace palvoro
