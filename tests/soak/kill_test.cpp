@@ -2,6 +2,10 @@
 // before the kill, and nothing damaged. The game runs as its headless driver, in a process of its own, on one
 // data folder from the first kill to the last.
 //
+// A kill that falls between a stage's last word and its result leaves the stage cleared and the furthest one,
+// with no stars recorded: the next start pays what that first clear owes, the stamp's gold among it, and only
+// that start does.
+//
 // PALVORO_SOAK_SEED fixes the moments and the play, PALVORO_SOAK_KILLS says how many. A failure tells the
 // seed, the kill and the last lines of the game's log.
 #include <fcntl.h>
@@ -19,6 +23,8 @@
 
 #include "core/common.h"
 #include "core/data/njson.h"
+#include "core/tables/stage_tables.h"
+#include "core/tables/table_manager.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "platform/files.h"
@@ -118,7 +124,9 @@ struct Progress {
   int lastStage = 0;
   size_t cleared = 0;
   std::string texts;  // both stored texts, to see a save happen
-  std::string kept;   // what a start must not change: the points, the words found on a stage, the gold
+  std::string kept;   // what a start must not change: the points and the words found on a stage
+  int gold = 0;
+  int owedGold = 0;  // the stamp of a first clear that was cut short, which the next start pays
 
   auto Reach() const { return std::pair(lastStage, cleared); }
 };
@@ -129,6 +137,7 @@ class Kills : public Soak {
     PrepareSave();
     // For reading the saves; the game itself runs elsewhere.
     engine.emplace(device, 1);
+    TableManager::LoadAll();
   }
 
   std::string Stored(platform::Database& database, const char* key) {
@@ -152,9 +161,20 @@ class Kills : public Soak {
       UserData::PerStage<std::string> found = english->correctAnswerList;
       found.erase(QFCommon::DAILY_PUZZLE_KEY);  // which the day's turn may clear
       read.kept = NJson::Encode(english->stageClearBP) + NJson::Encode(found);
+      read.owedGold = OwedStampGold(*english);
     }
-    if (sharedData.record) read.kept += " gold " + sharedData.record->gold.ToString();
+    if (sharedData.record) read.gold = sharedData.record->gold;
     return read;
+  }
+
+  // The result records the stage's stars as it pays the stamp, which a stage in its group's row has.
+  static int OwedStampGold(const UserData& record) {
+    const int furthest = record.lastStage;
+    const StageRow* stage = DT_KX_StageList::GetStageTableStageInfoData(furthest);
+    const bool cutShort =
+        std::ranges::count(record.clearStageList, furthest) > 0 && !record.stageComboStar.contains(furthest);
+    if (!stage || !cutShort || stage->sub_order_idx == 0 || stage->rwd_type != E_ItemType::Gold) return 0;
+    return std::max(stage->rwd_value, 0);
   }
 
   std::unique_ptr<GameProcess> Launch(int start) {
@@ -232,7 +252,7 @@ TEST_F(Kills, EachStartHasWhatWasSavedBeforeTheKill) {
   const int kills = Knob("KILLS", 6);
   Progress lastSeen = ReadSave();
   ASSERT_TRUE(lastSeen.intact);
-  int saves = 0;
+  int saves = 0, stampsPaid = 0;
 
   for (int kill = 1; kill <= kills; ++kill) {
     auto game = Launch(kill);
@@ -253,6 +273,11 @@ TEST_F(Kills, EachStartHasWhatWasSavedBeforeTheKill) {
     ASSERT_EQ(backups, "0") << "a save was found damaged. " << Trouble(kill);
     ASSERT_GE(loaded.Reach(), lastSeen.Reach()) << "progress was lost. " << Trouble(kill);
     ASSERT_EQ(loaded.kept, lastSeen.kept) << "the start changed what was saved. " << Trouble(kill);
+    ASSERT_EQ(loaded.gold, lastSeen.gold + lastSeen.owedGold)
+        << (lastSeen.owedGold > 0 ? "the start did not pay a stamp once. " : "the start changed the gold. ")
+        << Trouble(kill);
+    ASSERT_EQ(loaded.owedGold, 0) << "the start left a stamp unpaid. " << Trouble(kill);
+    stampsPaid += lastSeen.owedGold > 0;
     lastSeen = loaded;
 
     const int steps = 1 + Roll(kMostStepsBeforeAKill);
@@ -289,8 +314,11 @@ TEST_F(Kills, EachStartHasWhatWasSavedBeforeTheKill) {
   EXPECT_EQ(backups, "0") << Trouble(kills + 1);
   EXPECT_GE(last.Reach(), lastSeen.Reach()) << Trouble(kills + 1);
   EXPECT_GT(saves, 0) << "the play saved nothing, so the kills proved nothing";
-  fmt::print("{} kills and {} saves seen; the player is at stage {} with {} cleared\n", kills, saves,
-             last.lastStage, last.cleared);
+  EXPECT_EQ(last.gold, lastSeen.gold + lastSeen.owedGold) << Trouble(kills + 1);
+  EXPECT_EQ(last.owedGold, 0) << Trouble(kills + 1);
+  fmt::print(
+      "{} kills, {} saves and {} stamps paid at a start seen; the player is at stage {} with {} cleared\n",
+      kills, saves, stampsPaid, last.lastStage, last.cleared);
 }
 
 }  // namespace
