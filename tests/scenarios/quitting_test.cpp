@@ -2,6 +2,7 @@
 
 #include "core/common.h"
 #include "core/tables/caption_table.h"
+#include "core/tables/table_manager.h"
 #include "core/time/time_utils.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
@@ -55,6 +56,19 @@ TEST_F(QuitScenario, QuittingForgetsTheStageButNotTheDailyPuzzle) {
   ClosePopups();
   TapPlay();
   EXPECT_EQ(WaitForBoard().unfound.size(), words);
+}
+
+// The card stops the game's clock: shown at once, it would hold the play screen half gone behind it.
+TEST_F(QuitScenario, TheLobbysAdvertisementWaitsForThePlayScreenToGo) {
+  StartOnStage(24);  // where the advertisements have begun
+  Player().SetAdLaunchRate(TableManager::GetAdsTableData(E_AdsType::applaunch));
+  Back();
+  Tap("OnClickOneBtn");
+  WaitUntil([this] { return HasButton("OnClickCloseAd"); }, "the advertisement");
+  Wait(1);
+  EXPECT_FALSE(QFGameScene::Exists());
+  Tap("OnClickCloseAd");
+  WaitForScreen("Lobby");
 }
 
 TEST_F(QuitScenario, LettersStillInTheAirCountForNothing) {

@@ -19,6 +19,7 @@
 #include "meta/characters/spine_state_controller.h"
 #include "meta/daily/date_names.h"
 #include "meta/quests/quest_manager.h"
+#include "play/screen/game_scene.h"
 #include "player/user_data_manager.h"
 #include "puzzle/logic/logic_manager.h"
 #include "services/ads/popup_free_coin.h"
@@ -123,12 +124,13 @@ void QFLobby::Greet() {
   QuestManager::Instance().CheckCanReceiveQuestReward();
   SendGameEvent(GameEventType::StartPetAnimation);
   if (!tutorial && !reward) SpotUpOffer();
-  ShowInterstitialIfDue();
+  StartRoutine(ShowInterstitialIfDue());
 }
 
-void QFLobby::ShowInterstitialIfDue() const {
+Routine QFLobby::ShowInterstitialIfDue() {
+  co_await Until([] { return !QFGameScene::Exists(); });
   const int due = TableManager::GetAdsTableData(E_AdsType::applaunch), launches = Player().AdLaunchRate();
-  if (Player().GetRemoveAdState() || launches < due) return;
+  if (Player().GetRemoveAdState() || launches < due) co_return;
   const std::string reason = fmt::format("applaunch:{},AdLaunchRate:{}", due, launches);
   if (QFPopupFreeCoin::ShowInterstitial(E_InterstitialType::scene_name_lobby, reason, false))
     Player().SetAdLaunchRate(0);

@@ -147,7 +147,9 @@ class QFLobby : public GameEventHandler {
   void EnterInit();
   void LogEntry() const;
   void Greet();
-  void ShowInterstitialIfDue() const;
+  // Once the screen that the player left has gone: a card stops the game's clock, which would hold that
+  // screen half gone behind it.
+  Routine ShowInterstitialIfDue();
   void Appear();
   // In its selected skin.
   static Skeleton* CreateFigure(E_SkinState kind, Node& anchor, int renderQueue = kFigureQueue);
