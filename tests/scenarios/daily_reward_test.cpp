@@ -105,5 +105,34 @@ TEST_F(DailyReward, LeavingTheAdvertisementEarlyClosesThePopupWithTheFirstGiftKe
   EXPECT_EQ(Owned(), afterOne);
 }
 
+// The back key on the card does what its close button does: it leaves the card, and the reward takes that as
+// it takes any advertisement cut short. Once the card has been watched, the next box is offered.
+TEST_F(DailyReward, TheBackKeyOnTheAdvertisementLeavesItAsItsCloseButtonDoes) {
+  for (const bool watched : {false, true}) {
+    for (const bool byKey : {false, true}) {
+      options.dataDir = NewTempFolder();
+      PrepareSave(12);
+      Arrive();
+      Wait(0.6);
+      Tap("OnClickGiftOne");
+      const Holdings afterOne = Owned();
+      Wait(1.2);
+      Tap("OnClickADContinue");
+      WaitUntil([this] { return HasButton("OnClickSkipAd"); }, "the advertisement");
+      if (watched) WaitUntil([this] { return HasButton("OnClickCloseAd"); }, "the end of the advertisement");
+      if (byKey)
+        Back();
+      else
+        Tap(watched ? "OnClickCloseAd" : "OnClickSkipAd");
+      Wait(1);
+      EXPECT_FALSE(HasButton("OnClickSkipAd") || HasButton("OnClickCloseAd")) << watched << byKey;
+      EXPECT_EQ(HasPopup("DayReward"), watched) << watched << byKey;
+      EXPECT_EQ(HasButton("OnClickGiftTwo"), watched) << watched << byKey;
+      EXPECT_EQ(Owned(), afterOne) << watched << byKey;
+      Kill();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace palvoro
