@@ -258,6 +258,26 @@ TEST_F(PlayScreenScenario, TheHintLineHidesTheUnfoundAnswers) {
   Logic().CurrentStageInfoData = nullptr;
 }
 
+// Fitting the rows into their room may shrink them, never make them larger than the layout chose: Korean rows
+// are laid out no larger than 0.69, and three short words at 0.91 on a screen of this shape.
+TEST_F(PlayScreenScenario, TheAnswerRowsAreNeverLargerThanTheirLayout) {
+  options.size = {720, 1440};
+  for (const auto& [language, stage] : {std::pair{E_PuzzleLanguage::English, 1},
+                                        {E_PuzzleLanguage::English, 4},
+                                        {E_PuzzleLanguage::Korean, 1},
+                                        {E_PuzzleLanguage::Korean, 30}}) {
+    options.dataDir = NewTempFolder();
+    StartInLobby(stage, {}, language);
+    TapPlay();
+    WaitForBoard();
+    Wait(0.5);
+    Shot(fmt::format("answer_rows_{}_{}", EnumName(language), stage));
+    EXPECT_LE(PlayScreen().answerRoom->GetNode().scale.x, 1) << EnumName(language) << " " << stage;
+    EXPECT_LE(Logic().answerSlotSize, language == E_PuzzleLanguage::Korean ? 0.69f : 1) << stage;
+    Kill();
+  }
+}
+
 class PlayScreenShape : public StageScenario, public testing::WithParamInterface<Vec2> {};
 
 TEST_P(PlayScreenShape, TheLargestBoardKeepsClearOfTheBannerAndTheButtons) {

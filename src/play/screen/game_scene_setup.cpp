@@ -133,8 +133,9 @@ Routine QFGameScene::FitAnswerRows() {
   const Vec2 rows = ContentBounds(*AnswerPanel->sizeScaler, *answerRoom).Size();
   if (rows.x <= 0 || rows.y <= 0) co_return;
   const Vec2 room = answerRoom->size;
+  // Only ever smaller: the layout's scale is as large as the rows may be.
   answerRoom->GetNode().SetScale(
-      std::min({room.x / rows.x, room.y / rows.y, kLargestSlotScale / Logic().answerSlotSize}));
+      std::min({room.x / rows.x, room.y / rows.y, 1.f, kLargestSlotScale / Logic().answerSlotSize}));
 }
 
 void QFGameScene::SetUI() {
