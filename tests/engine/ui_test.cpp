@@ -116,6 +116,21 @@ TEST_F(UiTest, ADragScrollsInsteadOfTappingAndSpringsBackFromTheEnds) {
   EXPECT_THAT(view.GetNode().position, IsNear(Vec2(0, 0)));
 }
 
+// A row that the window shows no more than a sliver of has scrolled out of sight, and takes no touch there.
+TEST_F(UiTest, ARowScrolledMostlyOutOfTheWindowTakesNoTap) {
+  auto& view = AddList();
+  // The window runs from -150 to 150; the first row from 50 to 150, moved up with the view.
+  for (const auto& [moved, takes] : {std::pair(97.f, false), {60.f, false}, {40.f, true}, {0.f, true}}) {
+    view.MoveTo({0, moved});
+    Step();
+    notes.clear();
+    Tap({0, 148});
+    EXPECT_EQ(notes, takes ? std::vector<std::string>{"0"} : std::vector<std::string>{}) << moved;
+    const auto isFirstRow = [](const ButtonInfo& button) { return button.node && button.node->name == "0"; };
+    EXPECT_EQ(std::ranges::count_if(ReachableButtons(), isFirstRow), takes ? 1 : 0) << moved;
+  }
+}
+
 TEST_F(UiTest, AShortPullTurnsOnePage) {
   auto& view = ScrollView::AddTo(NewNode(), {400, 400}, ScrollView::Movement::Horizontal);
   auto& pages = view.GetNode().AddChild("Pages").Add<CenterOnChild>();

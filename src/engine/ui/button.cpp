@@ -5,12 +5,28 @@
 
 namespace palvoro {
 
+namespace {
+
+// What a scroll view has moved out of its window but for a sliver is out of sight: a collider takes touches
+// only while at least half of it, or half the window if it is larger, shows along each axis.
+bool InSight(const BoxCollider& collider, const Placement& place) {
+  if (!place.clip) return true;
+  const Rect box = place.transform(collider.Bounds());
+  const Vec2 shown = box.Intersection(*place.clip).Size();
+  const Vec2 needed =
+      Vec2(std::min(box.Size().x, place.clip->Size().x), std::min(box.Size().y, place.clip->Size().y)) / 2;
+  return shown.x >= needed.x && shown.y >= needed.y;
+}
+
+}  // namespace
+
 BoxCollider* ColliderAt(Vec2 world) {
   const auto colliders = DrawOrder::Colliders();
   for (auto entry = colliders.rbegin(); entry != colliders.rend(); ++entry) {
     const auto& [collider, place] = *entry;
     if (place.transform.Determinant() == 0 || (place.clip && !place.clip->Contains(world))) continue;
-    if (collider->Bounds().Contains(place.transform.Inverse()(world))) return collider;
+    if (collider->Bounds().Contains(place.transform.Inverse()(world)) && InSight(*collider, place))
+      return collider;
   }
   return nullptr;
 }

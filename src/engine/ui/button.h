@@ -7,8 +7,8 @@ namespace palvoro {
 
 class ScrollView;
 
-// A box that takes touches, unless it is disabled, clipped away or faded out. With nothing attached it blocks
-// them. Its depth is added to that of the widget on the same object.
+// A box that takes touches, unless it is disabled, clipped away (all but a sliver counts) or faded out. With
+// nothing attached it blocks them. Its depth is added to that of the widget on the same object.
 class BoxCollider : public Component, public Ordered {
  public:
   explicit BoxCollider(Vec2 size = {}, Vec2 offset = {}) : size(size), offset(offset) {}
