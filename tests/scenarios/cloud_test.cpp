@@ -73,6 +73,32 @@ TEST_F(CloudSave, ProgressIsRestoredOnAnotherInstallation) {
   EXPECT_EQ(Player().LastStage(), 3);
 }
 
+// Linking puts the progress in the cloud at once, beside the shared record, so that the cloud never holds
+// less than the player has: on the first link, and on a later one after play while logged out.
+TEST_F(CloudSave, LinkingUploadsTheProgressAtOnce) {
+  const auto cloudStage = [this] {
+    const auto container = ParseContainer(DecodeSaveText(Copy("ada").at("Version_10_Data")));
+    const UserData* english = container.record ? container.record->info.Find("English") : nullptr;
+    return english ? static_cast<int>(english->lastStage) : 0;
+  };
+  StartNewInstallation(12);
+  Join("Ada");
+  EXPECT_TRUE(Copy("ada").contains("SharedData"));
+  EXPECT_EQ(cloudStage(), 12);
+
+  TapAccountButton();
+  BackToTheLobby();
+  Player().SetLastStage(13);
+  Player().SaveUserData();
+  Wait(1);
+  EXPECT_EQ(cloudStage(), 12) << "logged out, nothing goes up";
+  FacebookManager::FBLogin(false);
+  EnterProfile("Ada");
+  BackToTheLobby();
+  EXPECT_EQ(Player().LastStage(), 13);
+  EXPECT_EQ(cloudStage(), 13);
+}
+
 TEST_F(CloudSave, TwoPlayersRankEachOther) {
   for (const auto& [name, points] : {std::pair("Ada", 90), {"Bo", 40}}) {
     StartNewInstallation(30);

@@ -122,10 +122,10 @@ Routine CoLogin(std::string accessToken, bool isDBLoad) {
     // Nothing would be backed up, so the screens must not say "signed in".
     FacebookManager::FBLogOut();
   }
-  if (linked && reads) {
-    Player().SaveUserData();
-    SendGameEvent(GameEventType::UpdateLobbyUI);
-  }
+  // Now that it is linked the save goes up, progress and all: the cloud must not hold less than the player
+  // has, be it a restored save, a first link's own or the play since the last login.
+  if (linked) Player().SaveUserData();
+  if (linked && reads) SendGameEvent(GameEventType::UpdateLobbyUI);
   SendGameEvent(GameEventType::UpdateFBStateUI);
 }
 
