@@ -64,6 +64,20 @@ TEST_F(InterruptedClear, WhatAFirstClearEarnsIsPaidOnceAfterAKillBeforeTheResult
       EXPECT_EQ(QuestCount(E_QuestType::HadTheme), themes + (theme > 0 ? 1 : 0)) << stage;
       Kill();
     }
+    // Nor does playing the stage again pay it; the result of a replay of a stage without a mission, a coin
+    // word or an advertisement pays no gold at all.
+    Start();
+    WaitForScreen("Lobby");
+    ClosePopups();
+    Tap("OnClickStageList");
+    WaitForScreen("StageList");
+    Wait(1);
+    TapLabel(std::to_string(stage));
+    ASSERT_EQ(WaitForBoard().stage, stage);
+    ClearStage();
+    WaitForResult();
+    EXPECT_EQ(Player().GetGold(), gold + stampGold) << stage << " replayed";
+    Kill();
   }
 }
 
