@@ -25,6 +25,10 @@ void BoardFixture::SetUp() {
     Logic().BonusWordEndTrans = root.AddChild("BonusButton", {-280, -550});
   });
   board->UpdateContentSize();
+  // As the play screen does: a shuffle may change the board's size, and the board is fitted to it again.
+  auto& fitter = MainCamera().Add<EventSpy>();
+  fitter.RegisterGameEvent(GameEventType::SetSlotSize);
+  fitter.onEvent = [this](GameEvent&) { board->SetScale(); };
 
   Player().FollowPuzzleLanguage();
   Player().SetLastStage(kStage);
