@@ -9,7 +9,9 @@
 #include "kit/palette.h"
 #include "lobby/tutorial/tutorial_guide.h"
 #include "play/result/popup_passport.h"
+#include "play/screen/game_scene.h"
 #include "puzzle/board/starting_point.h"
+#include "puzzle/logic/logic_manager.h"
 #include "services/local/house_ads.h"
 #include "support/tutorial_scenario.h"
 
@@ -57,6 +59,21 @@ class NothingOverlaps : public TutorialScenario, public testing::WithParamInterf
   void SetUp() override { options.size = {static_cast<int>(GetParam().x), static_cast<int>(GetParam().y)}; }
   static float PixelsPerUnit() { return Screen::PixelSize().y / Screen::Size().y; }
   void Look(const std::string& name) { Shot(fmt::format("{}_{}", name, GetParam().y)); }
+
+  static Rect Cloud() {
+    return Covered([](const Widget& widget) {
+      const auto* sprite = dynamic_cast<const Sprite*>(&widget);
+      return sprite && sprite->PictureName() == "play_cloud";
+    });
+  }
+
+  static void ExpectTilesOffTheCloud() {
+    const auto tiles =
+        Each([](const Widget& widget) { return widget.GetNode().GetInParents<QFStartingPoint>(); });
+    const Rect cloud = Cloud();
+    ASSERT_FALSE(tiles.empty() || cloud.Empty());
+    for (const Rect& tile : tiles) ExpectApart(tile, cloud, "a tile and the cloud");
+  }
 };
 
 TEST_P(NothingOverlaps, TheResultCardLeavesTheTopBarInSight) {
@@ -85,7 +102,8 @@ TEST_P(NothingOverlaps, TheFingerOnTheDailyButtonKeepsOffTheBanner) {
   Look("overlap_daily_finger");
 }
 
-// The stages with the most letters in their languages: their boards are the tallest and the widest.
+// The stages with the most letters in their languages: their boards are the tallest and the widest. A shuffle
+// may lay a board taller still.
 TEST_P(NothingOverlaps, TheTallestBoardsKeepOffTheCharactersCloud) {
   for (const auto& [stage, language] :
        {std::pair(290, E_PuzzleLanguage::English), {270, E_PuzzleLanguage::French}}) {
@@ -94,17 +112,32 @@ TEST_P(NothingOverlaps, TheTallestBoardsKeepOffTheCharactersCloud) {
     StartInLobby(stage, {}, language);
     TapPlay();
     Wait(2);
-    const auto tiles =
-        Each([](const Widget& widget) { return widget.GetNode().GetInParents<QFStartingPoint>(); });
-    const Rect cloud = Covered([](const Widget& widget) {
-      const auto* sprite = dynamic_cast<const Sprite*>(&widget);
-      return sprite && sprite->PictureName() == "play_cloud";
-    });
-    ASSERT_FALSE(tiles.empty() || cloud.Empty());
-    for (const Rect& tile : tiles) ExpectApart(tile, cloud, "a tile and the cloud");
+    ExpectTilesOffTheCloud();
     Look(fmt::format("overlap_board_{}", stage));
+    for (int shuffle = 1; shuffle <= 3; ++shuffle) {
+      SCOPED_TRACE(fmt::format("shuffle {}", shuffle));
+      SetBalance(E_ItemType::Shuffle, 1);
+      Tap("OnClick_Shuffle");
+      Wait(2);
+      ExpectTilesOffTheCloud();
+    }
     Kill();
   }
+}
+
+// A board that keeps clear of the cloud anyway is not made smaller for it: the first stage's tiles fill the
+// whole room, whose top stands higher than the cloud's lower edge.
+TEST_P(NothingOverlaps, ASmallBoardKeepsTheWholeRoom) {
+  StartInLobby(1, {}, E_PuzzleLanguage::English);
+  TapPlay();
+  Wait(2);
+  ExpectTilesOffTheCloud();
+  const QFStartingPoint& board = *QFGameScene::Instance().StartingPoint;
+  const Vec2 room = QFGameScene::Instance().ContentSize();
+  const BoardSize& size = Logic().boardSize;
+  EXPECT_FLOAT_EQ(size.DrawScale, BoardSize::Fitted(room, size.MaxWidth, size.MaxHeight).DrawScale);
+  EXPECT_LT(Screen::WorldToPixel(board.UpPosition->WorldPosition()).y, Cloud().max.y);
+  Look("overlap_small_board");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NothingOverlaps,

@@ -215,6 +215,11 @@ Vec2 QFGameScene::ContentSize() const {
   return StartingPoint->UpdateContentSize();
 }
 
+Vec2 QFGameScene::BoardRoom(const BoardData& board) const {
+  SendGameEvent(Event::OneTarget_ResolutionNow);
+  return StartingPoint->RoomFor(board);
+}
+
 void QFGameScene::InitTutorial() { Player().UnSetTutorial(kRepeatableTutorial); }
 
 void QFGameScene::GoldAnimStop() { mainAnimator->SetBool("GoldCoin", false); }

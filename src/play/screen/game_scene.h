@@ -30,6 +30,7 @@ class QFStartingPoint;
 class Skeleton;
 class Sprite;
 class Widget;
+struct BoardData;
 struct Stage;
 
 class QFGameScene : public GameEventHandler, public Singleton<QFGameScene> {
@@ -60,6 +61,8 @@ class QFGameScene : public GameEventHandler, public Singleton<QFGameScene> {
 
   // The room that the board may fill.
   Vec2 ContentSize() const;
+  // The part of it that the board fills: one that would reach the character's cloud keeps under it.
+  Vec2 BoardRoom(const BoardData& board) const;
   // Afterwards the screen is blank, and waits to be entered again.
   void PrepareNextStage();
   // Fades the screen out and then destroys it.

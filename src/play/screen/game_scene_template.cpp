@@ -22,7 +22,8 @@ constexpr float kBoardWidth = 680;
 constexpr float kAnswersHeight = 140;
 // The room that a column of buttons needs beside the board.
 constexpr float kSideColumnWidth = 120;
-// The cloud on which the character stands, and how far it reaches below its perch.
+// The cloud on which the character stands, how far it reaches below its perch, and the air that the tiles
+// leave around it.
 constexpr Vec2 kCloudSize{132, 54};
 constexpr float kCloudDepth = 6 + kCloudSize.y / 2, kCloudGap = 6;
 constexpr int kOverCharacterQueue = 3100;
@@ -45,9 +46,10 @@ struct Plan {
     answers = {kBoardWidth, kAnswersHeight + spare * 0.16f};
     wordY = answersY - 128 - spare * 0.2f;
     perch = {-std::min(edge - 72, 380.0f), wordY - 80};
-    // The character's cloud stands over the board's left columns, so the board keeps below it.
-    board = {{-kBoardWidth / 2, -top + 40},
-             {kBoardWidth / 2, std::min(wordY - 48 - spare * 0.08f, perch.y - kCloudDepth - kCloudGap)}};
+    board = {{-kBoardWidth / 2, -top + 40}, {kBoardWidth / 2, wordY - 48 - spare * 0.08f}};
+    // The character's cloud stands over the board's left columns: a board that would reach it is kept below.
+    cloud =
+        Rect::Around(perch + Vec2(0, kCloudSize.y / 2 - kCloudDepth), kCloudSize + Vec2(2, 2) * kCloudGap);
     if (edge >= kBoardWidth / 2 + kSideColumnWidth) {
       const float x = (kBoardWidth + kSideColumnWidth) / 2, y = -top + 90;
       seats = {{-x, y}, {x, y + 280}, {x, y + 140}, {x, y}, {-x, y + 140}};
@@ -60,7 +62,7 @@ struct Plan {
 
   float scale, edge, top, answersY, wordY;
   Vec2 answers, perch;
-  Rect board;
+  Rect board, cloud;
   struct {
     Vec2 bonus, magnifier, light, shuffle, dictionary;
   } seats;
@@ -151,7 +153,7 @@ void AddBoard(QFGameScene& screen, Node& parent, const Plan& plan, Pieces& piece
   screen.arrowHintBg =
       kit::Hidden(kit::Plate(parent, plan.board.Centre(), plan.board.Size(), kit::kNight.WithAlpha(0.4f)))
           .GetNode();
-  screen.StartingPoint = BuildStartingPoint(parent, plan.board);
+  screen.StartingPoint = BuildStartingPoint(parent, plan.board, plan.cloud);
   screen.disappearPoint = parent.AddChild("WaveRight", plan.board.max);
   screen.leftDisappearPoint = parent.AddChild("WaveLeft", {plan.board.min.x, plan.board.max.y});
   BuildFingerPointer(Overlay(parent, "Pointer", kOverCharacterQueue), foot);

@@ -111,9 +111,9 @@ void BuildStoneShadow(Node& root) {
   kit::Plate(root, {0, 2}, {BlockSize - 6, 22}, kit::kNight.WithAlpha(0.34f), 8);
 }
 
-QFStartingPoint& BuildStartingPoint(Node& parent, Rect area) {
-  const Vec2 size = area.Size();
-  Node& board = parent.AddChild("Board", {area.Centre().x, area.min.y});
+QFStartingPoint& BuildStartingPoint(Node& parent, Rect area, Rect keepOff) {
+  const Vec2 size = area.Size(), foot(area.Centre().x, area.min.y);
+  Node& board = parent.AddChild("Board", foot);
   board.Add<GridHandler>();
 
   Node& shadows = board.AddChild("Shadows");
@@ -123,6 +123,7 @@ QFStartingPoint& BuildStartingPoint(Node& parent, Rect area) {
   start.DwPosition = board.AddChild("Down");
   start.LfPosition = board.AddChild("Left", {-size.x / 2, 0});
   start.RtPosition = board.AddChild("Right", {size.x / 2, 0});
+  start.keepOff = {keepOff.min - foot, keepOff.max - foot};
   return start;
 }
 

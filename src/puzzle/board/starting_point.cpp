@@ -1,5 +1,7 @@
 #include "puzzle/board/starting_point.h"
 
+#include <algorithm>
+
 #include "puzzle/logic/logic_manager.h"
 
 namespace palvoro {
@@ -29,5 +31,18 @@ Vec2 QFStartingPoint::UpdateContentSize() {
 }
 
 Vec2 QFStartingPoint::CalcMaxSize() { return PerRun<Measurement>().calcMaxSize; }
+
+Vec2 QFStartingPoint::RoomFor(const BoardData& board) {
+  const Vec2 room = UpdateContentSize();
+  const BoardSize& size = board.size;
+  const float scale = kFill * BoardSize::Fitted(room, size.MaxWidth, size.MaxHeight).DrawScale;
+  const auto reaches = [&](const BoardChar& cell) {
+    const Vec2 top = size.Position(cell);  // the middle of the tile's upper edge
+    const Rect tile{{top.x - BlockSize / 2, top.y - BlockSize}, {top.x + BlockSize / 2, top.y}};
+    return !Rect{tile.min * scale, tile.max * scale}.Intersection(keepOff).Empty();
+  };
+  if (keepOff.Empty() || std::ranges::none_of(board.BoardList, reaches)) return room;
+  return {room.x, std::min(room.y, keepOff.min.y)};
+}
 
 }  // namespace palvoro

@@ -86,6 +86,12 @@ const BoardData& LogicManager::Generate(std::vector<std::string> words, std::opt
                             GameServiceManager::RemoteInt(&VersionCheck::row_start_stage, kRowStartStage),
        .isAnnoying = isAnnoying},
       Rng());
+  if (QFGameScene::Exists()) {
+    // The character's cloud stands over the room's top left. A board whose tiles would reach into it, such as
+    // a long stage's or a shuffle's that grew taller, is fitted under it; the others keep their larger tiles.
+    BoardSize& size = curBoardData->size;
+    size = BoardSize::Fitted(QFGameScene::Instance().BoardRoom(*curBoardData), size.MaxWidth, size.MaxHeight);
+  }
   boardSize = curBoardData->size;
   if (!curBoardData->firstAnswerWord.empty())
     LogWarning("열받는 스테이지 열받는 단어 " + ToUtf8(curBoardData->firstAnswerWord));
