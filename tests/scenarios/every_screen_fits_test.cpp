@@ -93,6 +93,20 @@ class EveryScreenFits : public TutorialScenario,
     Close();
   }
 
+  // A screen that a lobby button opens in place of the lobby.
+  void Visit(std::string_view action, std::string_view screen, std::string_view name) {
+    Tap(action);
+    WaitForScreen(screen);
+    Look(name);
+  }
+
+  // A word found, and the screen once its letters have flown to their row.
+  void PlayAWord(std::string_view name) {
+    DragAnAnswer();
+    Wait(kFlightSeconds);
+    Look(name);
+  }
+
   // Also the offer that the lobby may make as the shop closes.
   void Close() {
     ClosePopups();
@@ -148,13 +162,7 @@ TEST_P(EveryScreenFits, NoTextOverflows) {
   Tap("OnClickBoneReward");
   Look("pet_offer");
   Close();
-  Tap("OnClickShop");
-  WaitForScreen("Shop");
-  Look("shop_specials");
-  Tap("OnClickBundleBtn");
-  Look("shop_bundles");
-  Tap("OnClickCoinBtn");
-  Look("shop_coins");
+  WalkTheShop([&](const std::string& tab) { Look(tab); });
   Close();
   Tap("OnClickShare");
   Look("album");
@@ -162,32 +170,24 @@ TEST_P(EveryScreenFits, NoTextOverflows) {
   ExpectEachFits(Shown<KXPhotoSlotPref>()->subTextLb, "album", "chapter_title_");
   Close();
 
-  Tap("OnClickGallery");
-  WaitForScreen("Skin");
-  Look("outfits");
+  Visit("OnClickGallery", "Skin", "outfits");
   Tap("OnClickPet");
   Look("pets");
   BackToLobby();
-  Tap("OnClickDailyPuzzle");
-  WaitForScreen("Calendar");
-  Look("calendar");
+  Visit("OnClickDailyPuzzle", "Calendar", "calendar");
   Tap("OnClickDailyBtn");
   WaitForPopup("Difficulty");
   Look("difficulty");
   Close();
   BackToLobby();
-  Tap("OnClickStageList");
-  WaitForScreen("StageList");
-  Look("map");
+  Visit("OnClickStageList", "StageList", "map");
   BackToLobby();
   Tap("OnClickPhotoShotUIBtn");
   Look("photo_booth");
   BackToLobby();
 
   TapPlay();
-  DragAnAnswer();
-  Wait(kFlightSeconds);
-  Look("play");
+  PlayAWord("play");
   ExpectEachFits(PlayScreen().titleLb, "play", "topic_");
   ClearStage();
   WaitForResult();
@@ -204,9 +204,7 @@ TEST_P(EveryScreenFits, NoTextOverflows) {
   WaitForScreen("Lobby");
   Close();
   Tap("OnClickStory");
-  DragAnAnswer();
-  Wait(kFlightSeconds);
-  Look("story_stage");
+  PlayAWord("story_stage");
   ClearStage();
   WaitForStoryResult();
   Look("story_result");

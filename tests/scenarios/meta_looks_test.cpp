@@ -102,13 +102,7 @@ TEST_P(MetaLooks, NoTextOverflows) {
   Look("themes");
   CloseAndWait();
 
-  Tap("OnClickShop");
-  WaitForScreen("Shop");
-  Look("shop_specials");
-  Tap("OnClickBundleBtn");
-  Look("shop_bundles");
-  Tap("OnClickCoinBtn");
-  Look("shop_coins");
+  WalkTheShop([&](const std::string& tab) { Look(tab); });
   CloseAndWait();
 
   Player().SetLastStage(20);  // the offer is made on early stages only

@@ -238,6 +238,16 @@ void Scenario::TapLabel(std::string_view text) {
       fmt::format("the text '{}'", text));
 }
 
+void Scenario::WalkTheShop(const std::function<void(const std::string&)>& look) {
+  Tap("OnClickShop");
+  WaitForScreen("Shop");
+  look("shop_specials");
+  Tap("OnClickBundleBtn");
+  look("shop_bundles");
+  Tap("OnClickCoinBtn");
+  look("shop_coins");
+}
+
 void Scenario::ClosePopups() {
   Wait(kSettleSeconds);
   for (int presses = 0; presses < kMostPopups && !probe::Popups().empty(); ++presses) {

@@ -87,6 +87,8 @@ class Scenario : public testing::Test {
   void Back() { Game().Back(); }
   // Presses the back key until no popup is left.
   void ClosePopups();
+  // From the lobby, opens the shop and shows `look` each of its three tabs, by a name for it.
+  void WalkTheShop(const std::function<void(const std::string&)>& look);
   // Sits out the advertisement that is showing or about to, and closes it.
   void WatchAdvertisement() { Tap("OnClickCloseAd"); }
   // Leaves a rewarded one before its end.
