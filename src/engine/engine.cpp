@@ -63,6 +63,31 @@ void DeliverInput(Engine::State& state) {
   }
 }
 
+// `shown` beneath its cover with `frame` from its cover on, so that what moves under a dimming stays as it
+// was shown; nothing when either of them has no cover.
+std::optional<platform::DrawList> KeepBeneathCover(const platform::DrawList& shown,
+                                                   const platform::DrawList& frame) {
+  if (!shown.covered || !frame.covered) return std::nullopt;
+  platform::DrawList kept;
+  kept.covered = shown.covered;
+  const auto take = [&kept](const platform::DrawList& from, size_t begin, size_t end) {
+    for (const auto& batch : from.batches) {
+      const size_t first = std::max(batch.firstVertex, begin);
+      const size_t last = std::min(batch.firstVertex + batch.vertexCount, end);
+      if (first >= last) continue;
+      auto* joined = kept.batches.empty() ? nullptr : &kept.batches.back();
+      if (!joined || joined->texture != batch.texture || joined->clip != batch.clip)
+        joined = &kept.batches.emplace_back(
+            platform::DrawList::Batch{batch.texture, batch.clip, kept.vertices.size()});
+      joined->vertexCount += last - first;
+      kept.vertices.insert(kept.vertices.end(), from.vertices.begin() + first, from.vertices.begin() + last);
+    }
+  };
+  take(shown, 0, shown.covered);
+  take(frame, frame.covered, frame.vertices.size());
+  return kept;
+}
+
 }  // namespace
 
 Engine::State& Running() {
@@ -153,6 +178,13 @@ bool Engine::Draw() {
   state->lastDrawn = state->device.clock->RealSeconds();
   auto frame = BuildDrawList();
   if (frame == state->shown) return false;
+  // Left alone under a dimming, what moves beneath it stays as it was until a finger comes or something
+  // passes.
+  if (state->shown && !Lively())
+    if (auto kept = KeepBeneathCover(*state->shown, frame)) {
+      if (*kept == *state->shown) return false;
+      frame = std::move(*kept);
+    }
   state->device.canvas->Present(frame);
   state->shown = std::move(frame);
   return true;

@@ -61,7 +61,9 @@ Sprite& Backdrop(Node& parent, const std::string& picture) {
 BoxCollider& Blocker(Node& parent) { return parent.AddChild("Blocker").Add<BoxCollider>(BeyondScreen()); }
 
 ColorBox& Dim(Node& parent, float opacity) {
-  return Blocker(parent).GetNode().Add<ColorBox>(BeyondScreen(), kNight.WithAlpha(opacity));
+  auto& dim = Blocker(parent).GetNode().Add<ColorBox>(BeyondScreen(), kNight.WithAlpha(opacity));
+  dim.covers = true;
+  return dim;
 }
 
 }  // namespace palvoro::kit

@@ -63,6 +63,8 @@ struct DrawList {
   };
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
+  // The vertices before this one lie under a dimming that covers the whole picture; 0 when none does.
+  size_t covered = 0;
 
   bool operator==(const DrawList&) const = default;
 };

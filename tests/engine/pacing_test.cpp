@@ -14,6 +14,21 @@ class Mover : public Component {
   }
 };
 
+// Keeps what it was given to show.
+class Recording final : public platform::Canvas {
+ public:
+  explicit Recording(std::vector<platform::DrawList>& shown) : shown(shown) {}
+  Vec2 Size() const override { return {720, 1280}; }
+  std::shared_ptr<platform::Texture> CreateTexture(const platform::Image&) override {
+    return std::make_shared<platform::Texture>();
+  }
+  void Present(const platform::DrawList& frame) override { shown.push_back(frame); }
+  platform::Image Capture(const platform::DrawList&) override { return {}; }
+
+ private:
+  std::vector<platform::DrawList>& shown;
+};
+
 // Which frames the engine draws, as the window's loop asks it to every display frame.
 class Pacing : public BareEngineTest {
  protected:
@@ -63,6 +78,53 @@ TEST_F(Pacing, LoopsAloneAreDrawnAtTheAmbientRateAndWhatPassesAtTheFullOne) {
   MoveTo(cloud, {100, 0}, 2).Repeating();
   engine.Handle({Kind::Pause});
   EXPECT_EQ(Drawn(60), 0);
+}
+
+TEST_F(Pacing, WhatMovesBeneathADimmingLeftAloneIsNotPaintedAgain) {
+  std::vector<platform::DrawList> shown;
+  device.canvas = std::make_unique<Recording>(shown);
+  Node& cloud = Box();
+  MoveTo(cloud, {100, 0}, 2).Repeating();
+  Drawn(10);
+  auto& dim = NewNode().Add<ColorBox>(Vec2(2000, 3000), Color{0, 0, 0, 0.68f});
+  dim.covers = true;
+  Drawn(10);
+  ASSERT_GT(shown.back().covered, 0u);
+  const std::vector<platform::Vertex> beneath(shown.back().vertices.begin(),
+                                              shown.back().vertices.begin() + shown.back().covered);
+  const auto keptBeneath = [&] {
+    return std::equal(beneath.begin(), beneath.end(), shown.back().vertices.begin());
+  };
+  EXPECT_EQ(Drawn(60), 0);
+
+  // A loop above the dimming is drawn at the ambient rate, and what lies beneath stays as it was shown.
+  Node& bubble = Box();
+  MoveTo(bubble, {0, 100}, 2).Repeating();
+  EXPECT_NEAR(Drawn(60), EngineHooks().ambientFrameRate, 1);
+  EXPECT_TRUE(keptBeneath());
+  EXPECT_EQ(shown.back().vertices.size(), beneath.size() + 8);
+
+  // A finger, or something that passes, shows it as it is now.
+  Send(Kind::TouchDown);
+  EXPECT_EQ(Drawn(30), 30);
+  EXPECT_FALSE(keptBeneath());
+  Send(Kind::TouchUp);
+  Drawn(40);
+  StopTweens(bubble);
+  Drawn(5);
+  EXPECT_EQ(Drawn(60), 0);
+  MoveTo(bubble, {0, 300}, 0.5f);
+  EXPECT_EQ(Drawn(20), 20);
+
+  // A dimming that hides little, or that does not span the screen, lets loops beneath be drawn.
+  Drawn(30);
+  dim.color.a = 0.3f;
+  Drawn(5);
+  EXPECT_NEAR(Drawn(60), EngineHooks().ambientFrameRate, 1);
+  dim.color.a = 0.68f;
+  dim.size = {400, 400};
+  Drawn(5);
+  EXPECT_NEAR(Drawn(60), EngineHooks().ambientFrameRate, 1);
 }
 
 TEST_F(Pacing, AClipPassesOnlyWhileItChangesSomething) {

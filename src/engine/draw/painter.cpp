@@ -6,6 +6,9 @@
 namespace palvoro {
 namespace {
 
+// A dimming at least this opaque hides what moves beneath it.
+constexpr float kCoveringOpacity = 0.5f;
+
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f); }
 
 }  // namespace
@@ -59,6 +62,15 @@ void Painter::Box(const TextureRef& texture, const Rect& local, const Rect& uv, 
          {{local.max.x, local.min.y}, uv.max},
          {local.min, {uv.min.x, uv.max.y}}}},
        color);
+}
+
+void Painter::Cover(const Rect& local, Color color) {
+  const size_t beneath = list.vertices.size();
+  const Rect box = toPixels(local);
+  const bool spans = box.Intersection(screen) == screen && (!clip || clip->Intersection(screen) == screen);
+  const bool square = toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
+  Box(nullptr, local, {}, color);
+  if (spans && square && std::min(color.a, 1.0f) * alpha >= kCoveringOpacity) list.covered = beneath;
 }
 
 void Painter::Stamp(Picture& picture, const Transform& space, Color color, bool additive) {

@@ -35,6 +35,9 @@ class Painter {
   void Quad(const TextureRef& texture, const std::array<Corner, 4>& corners, Color color,
             bool additive = false);
   void Box(const TextureRef& texture, const Rect& local, const Rect& uv, Color color);
+  // A plain box that dims what was drawn before it. Once it spans the screen and hides most of what lies
+  // beneath, the frame records where that begins.
+  void Cover(const Rect& local, Color color);
   // A whole picture, centred on the origin of `space`.
   void Stamp(Picture& picture, const Transform& space, Color color, bool additive = false);
 

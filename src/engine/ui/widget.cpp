@@ -37,7 +37,10 @@ Rect ContentBounds(const Node& node, const Node& space) {
   return bounds.value_or(Rect{toSpace.origin, toSpace.origin});
 }
 
-void ColorBox::Draw(Painter& painter) { painter.Box(nullptr, Bounds(), {}, color * tint); }
+void ColorBox::Draw(Painter& painter) {
+  if (covers) return painter.Cover(Bounds(), color * tint);
+  painter.Box(nullptr, Bounds(), {}, color * tint);
+}
 
 void Polyline::Draw(Painter& painter) {
   for (size_t i = 1; i < points.size(); ++i) {

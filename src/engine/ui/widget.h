@@ -38,6 +38,10 @@ class ColorBox : public Widget {
   ColorBox(Vec2 size, Color fill) : Widget(size) { color = fill; }
   void Draw(Painter& painter) override;
 
+  // A dimming over everything beneath: while the screen is left alone, what moves under it is not
+  // painted again until something passes or a finger comes.
+  bool covers = false;
+
  private:
   void CopyTo(Node& clone) const override { clone.Add<ColorBox>(*this); }
 };
