@@ -23,6 +23,8 @@ using Kind = platform::InputEvent::Kind;
 
 constexpr char kGameName[] = "Palvoro";
 constexpr double kMinimisedWaitSeconds = 0.5;
+// While nothing moves, what a player could reach is looked at only this often, as the picture is drawn.
+constexpr int kQuietFramesBetweenTraces = 6;
 // Height over width of the screens that the interface is laid out for.
 constexpr float kSquattestShape = 1.3f;
 constexpr float kTallestShape = 2.25f;
@@ -42,6 +44,7 @@ void RunFrames(Engine& engine, platform::Window& window, platform::Device& devic
   double lastFrame = device.clock->RealSeconds();
   double nextFrame = lastFrame;
   const bool tracing = LoggingDebug();
+  int quietFrames = 0;
   while (!engine.QuitRequested()) {
     for (const auto& event : window.TakeEvents(engine.Paused() ? kMinimisedWaitSeconds : 0)) {
       if (event.kind == Kind::Pause || event.kind == Kind::Resume)
@@ -52,7 +55,10 @@ void RunFrames(Engine& engine, platform::Window& window, platform::Device& devic
     const double seconds = now - std::exchange(lastFrame, now);
     if (engine.Paused() || engine.QuitRequested()) continue;
     engine.Step(static_cast<float>(seconds), true);
-    if (tracing) probe::TraceWhatCanBeReached();
+    if (tracing && (engine.Lively() || ++quietFrames >= kQuietFramesBetweenTraces)) {
+      probe::TraceWhatCanBeReached();
+      quietFrames = 0;
+    }
 
     // An unchanged picture is not shown again, so waiting for the display cannot be what sets the pace.
     const double period = std::max(window.RefreshSeconds(), 1.0 / std::max(1, engine.TargetFrameRate()));

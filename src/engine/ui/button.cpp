@@ -20,8 +20,9 @@ bool InSight(const BoxCollider& collider, const Placement& place) {
 
 }  // namespace
 
-BoxCollider* ColliderAt(Vec2 world) {
-  const auto colliders = DrawOrder::Colliders();
+BoxCollider* ColliderAt(Vec2 world) { return ColliderAt(world, DrawOrder::Colliders()); }
+
+BoxCollider* ColliderAt(Vec2 world, std::span<const Placed<BoxCollider>> colliders) {
   for (auto entry = colliders.rbegin(); entry != colliders.rend(); ++entry) {
     const auto& [collider, place] = *entry;
     if (place.transform.Determinant() == 0 || (place.clip && !place.clip->Contains(world))) continue;

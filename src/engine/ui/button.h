@@ -1,6 +1,9 @@
 // What takes touches. A touch goes to the topmost collider under it and to nothing else.
 #pragma once
 
+#include <span>
+
+#include "engine/draw/draw_order.h"
 #include "engine/ui/widget.h"
 
 namespace palvoro {
@@ -32,6 +35,8 @@ class BoxCollider : public Component, public Ordered {
 
 // The topmost collider at a point in world units, or none.
 BoxCollider* ColliderAt(Vec2 world);
+// The same among colliders already gathered in this frame, for a caller that asks about many points.
+BoxCollider* ColliderAt(Vec2 world, std::span<const Placed<BoxCollider>> colliders);
 
 // Runs an action when the collider on its object is tapped. A disabled button ignores taps but still blocks
 // them.

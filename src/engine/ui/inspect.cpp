@@ -18,12 +18,13 @@ Rect ShownPart(const Rect& local, const Placement& place) {
   return place.clip ? shown.Intersection(ToPixels(*place.clip)) : shown;
 }
 
-std::optional<Vec2> PointReaching(const BoxCollider& collider, const Rect& shown) {
+std::optional<Vec2> PointReaching(const BoxCollider& collider, const Rect& shown,
+                                  std::span<const Placed<BoxCollider>> colliders) {
   constexpr Vec2 kTries[] = {{0.5, 0.5},  {0.2, 0.5},   {0.8, 0.5},  {0.5, 0.15},
                              {0.5, 0.85}, {0.05, 0.05}, {0.95, 0.95}};
   for (Vec2 share : kTries) {
     const Vec2 exact = shown.min + shown.Size() * share, point(std::round(exact.x), std::round(exact.y));
-    if (ColliderAt(Screen::PixelToWorld(point)) == &collider) return point;
+    if (ColliderAt(Screen::PixelToWorld(point), colliders) == &collider) return point;
   }
   return std::nullopt;
 }
@@ -60,11 +61,12 @@ std::vector<LabelInfo> VisibleLabels() {
 
 std::vector<ButtonInfo> ReachableButtons() {
   std::vector<ButtonInfo> buttons;
-  for (const auto& [collider, place] : DrawOrder::Colliders()) {
+  const auto colliders = DrawOrder::Colliders();
+  for (const auto& [collider, place] : colliders) {
     const auto* button = collider->GetNode().Get<Button>();
     const Rect shown = ShownPart(collider->Bounds(), place);
     if (!button || !button->Accepts() || shown.Empty()) continue;
-    if (const auto point = PointReaching(*collider, shown))
+    if (const auto point = PointReaching(*collider, shown, colliders))
       buttons.push_back({std::string(button->onClick.Name()), *point, button->GetNode()});
   }
   return buttons;
