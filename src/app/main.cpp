@@ -23,8 +23,7 @@ using Kind = platform::InputEvent::Kind;
 
 constexpr char kGameName[] = "Palvoro";
 constexpr double kMinimisedWaitSeconds = 0.5;
-// While nothing moves, what a player could reach is looked at only this often, as the picture is drawn.
-constexpr int kQuietFramesBetweenTraces = 6;
+constexpr double kQuietTraceSeconds = 0.09;
 // Height over width of the screens that the interface is laid out for.
 constexpr float kSquattestShape = 1.3f;
 constexpr float kTallestShape = 2.25f;
@@ -44,9 +43,12 @@ void RunFrames(Engine& engine, platform::Window& window, platform::Device& devic
   double lastFrame = device.clock->RealSeconds();
   double nextFrame = lastFrame;
   const bool tracing = LoggingDebug();
-  int quietFrames = 0;
+  double lastTrace = -1;
+  double quiet = 0;
   while (!engine.QuitRequested()) {
-    for (const auto& event : window.TakeEvents(engine.Paused() ? kMinimisedWaitSeconds : 0)) {
+    // Left alone, the game waits for input until its next picture or timer is due rather than run frames that
+    // would change nothing on screen; input wakes it at once.
+    for (const auto& event : window.TakeEvents(engine.Paused() ? kMinimisedWaitSeconds : quiet)) {
       if (event.kind == Kind::Pause || event.kind == Kind::Resume)
         device.audio->Suspend(event.kind == Kind::Pause);
       engine.Handle(event);
@@ -55,14 +57,18 @@ void RunFrames(Engine& engine, platform::Window& window, platform::Device& devic
     const double seconds = now - std::exchange(lastFrame, now);
     if (engine.Paused() || engine.QuitRequested()) continue;
     engine.Step(static_cast<float>(seconds), true);
-    if (tracing && (engine.Lively() || ++quietFrames >= kQuietFramesBetweenTraces)) {
+    // While nothing moves, what a player could reach is looked at as often as such a picture is drawn.
+    if (tracing && (engine.Lively() || now - lastTrace >= kQuietTraceSeconds)) {
       probe::TraceWhatCanBeReached();
-      quietFrames = 0;
+      lastTrace = now;
     }
 
     // An unchanged picture is not shown again, so waiting for the display cannot be what sets the pace.
     const double period = std::max(window.RefreshSeconds(), 1.0 / std::max(1, engine.TargetFrameRate()));
     nextFrame = std::max(nextFrame + period, now);
+    quiet = engine.QuietSeconds();
+    if (quiet > period) continue;
+    quiet = 0;
     std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - device.clock->RealSeconds()));
   }
 }

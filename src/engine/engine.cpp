@@ -174,6 +174,14 @@ bool Engine::DrawingDue() const {
   return state->device.clock->RealSeconds() - state->lastDrawn >= period * kAmbientEarliness;
 }
 
+double Engine::QuietSeconds() const {
+  if (!state->shown || state->paused || state->quit || Lively()) return 0;
+  const double period = 1.0 / std::max(1, state->hooks.ambientFrameRate);
+  const double nextPicture =
+      state->lastDrawn + period * kAmbientEarliness - state->device.clock->RealSeconds();
+  return std::max(0.0, std::min(nextPicture, state->scheduler.SecondsToNextDue(state->timeScale)));
+}
+
 bool Engine::Draw() {
   state->lastDrawn = state->device.clock->RealSeconds();
   auto frame = BuildDrawList();

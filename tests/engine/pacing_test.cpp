@@ -127,6 +127,55 @@ TEST_F(Pacing, WhatMovesBeneathADimmingLeftAloneIsNotPaintedAgain) {
   EXPECT_NEAR(Drawn(60), EngineHooks().ambientFrameRate, 1);
 }
 
+Routine WaitThenNote(float seconds, bool& done) {
+  co_await Seconds(seconds);
+  done = true;
+}
+
+TEST_F(Pacing, LeftAloneTheWindowWaitsOnlyUntilThePictureOrSomethingTimedIsDue) {
+  const double period = 1.0 / EngineHooks().ambientFrameRate;
+  EXPECT_EQ(engine.QuietSeconds(), 0) << "nothing shown yet";
+  Node& cloud = Box();
+  MoveTo(cloud, {100, 0}, 2).Repeating();
+  Drawn(10);
+  while (!Drawn(1)) {
+  }
+  EXPECT_NEAR(engine.QuietSeconds(), period * 0.9, 0.001);
+  Drawn(2);
+  EXPECT_NEAR(engine.QuietSeconds(), period * 0.9 - 2 * kFrame, 0.001);
+
+  // A delayed call or a timed wait comes first when it is due sooner, at the game's speed.
+  bool called = false, resumed = false;
+  cloud.Get<ColorBox>()->Invoke(0.02f, [&] { called = true; });
+  EXPECT_NEAR(engine.QuietSeconds(), 0.02, 0.001);
+  Time::SetScale(0.5f);
+  EXPECT_NEAR(engine.QuietSeconds(), 0.04, 0.001);
+  Time::SetScale(1);
+  Drawn(2);
+  EXPECT_TRUE(called);
+  cloud.Get<ColorBox>()->StartRoutine(WaitThenNote(0.02f, resumed));
+  EXPECT_NEAR(engine.QuietSeconds(), 0.02, 0.001);
+  Drawn(2);
+  EXPECT_TRUE(resumed);
+
+  // What passes, a finger and fresh input leave no time to wait, nor does a paused game.
+  Node& coin = Box();
+  MoveTo(coin, {0, 200}, 0.5f);
+  Drawn(1);
+  EXPECT_EQ(engine.QuietSeconds(), 0);
+  Drawn(40);
+  EXPECT_GT(engine.QuietSeconds(), 0);
+  Send(Kind::TouchDown);
+  EXPECT_EQ(engine.QuietSeconds(), 0);
+  Send(Kind::TouchUp);
+  Drawn(20);
+  EXPECT_EQ(engine.QuietSeconds(), 0);
+  Drawn(20);
+  EXPECT_GT(engine.QuietSeconds(), 0);
+  engine.Handle({Kind::Pause});
+  EXPECT_EQ(engine.QuietSeconds(), 0);
+}
+
 TEST_F(Pacing, AClipPassesOnlyWhileItChangesSomething) {
   Node& cloud = Box();
   MoveTo(cloud, {100, 0}, 2).Repeating();

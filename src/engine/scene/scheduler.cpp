@@ -1,5 +1,7 @@
 #include "engine/scene/scheduler.h"
 
+#include <limits>
+
 #include "engine/base/guarded.h"
 #include "engine/engine_state.h"
 
@@ -100,6 +102,22 @@ void Scheduler::RunDueCalls() {
     }
     Guarded([&] { Call(entry.call); });
   }
+}
+
+double Scheduler::SecondsToNextDue(float timeScale) const {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  const auto inGameTime = [timeScale](double due) {
+    return timeScale > 0 ? (due - Time::Now()) / timeScale : kNever;
+  };
+  double soonest = kNever;
+  for (const auto& call : calls)
+    if (call.owner) soonest = std::min(soonest, inGameTime(call.due));
+  for (const auto& fiber : fibers) {
+    if (fiber->stopped) continue;
+    if (fiber->wait == Wait::Kind::Seconds) soonest = std::min(soonest, inGameTime(fiber->due));
+    if (fiber->wait == Wait::Kind::RealSeconds) soonest = std::min(soonest, fiber->due - Time::Real());
+  }
+  return soonest;
 }
 
 void Scheduler::Sweep() {

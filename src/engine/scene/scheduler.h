@@ -41,6 +41,11 @@ class Scheduler {
   bool IsScheduled(const Component& owner, std::string_view name) const;
   void RunDueCalls();
 
+  // Real seconds from now until the first delayed call or timed wait comes due, at this game speed; infinity
+  // when none waits. Routines waiting for a frame or a condition are left out: they are looked at in whatever
+  // frame comes.
+  double SecondsToNextDue(float timeScale) const;
+
   // Frees what has ended. Only while no routine is running.
   void Sweep();
 
