@@ -175,7 +175,7 @@ bool Engine::DrawingDue() const {
 }
 
 double Engine::QuietSeconds() const {
-  if (!state->shown || state->paused || state->quit || Lively()) return 0;
+  if (!state->shown || state->paused || state->quit || state->world.Loading() || Lively()) return 0;
   const double period = 1.0 / std::max(1, state->hooks.ambientFrameRate);
   const double nextPicture =
       state->lastDrawn + period * kAmbientEarliness - state->device.clock->RealSeconds();

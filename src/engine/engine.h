@@ -28,8 +28,9 @@ class Engine {
   // Whether the frame just run moved something towards an end, or followed input: it is drawn at full rate.
   bool Lively() const;
   // How long, in real seconds, the window may wait for input before the next frame: none while something
-  // passes or input is fresh, and otherwise until the next ambient picture or the first call or wait that
-  // comes due. Whatever runs in the frames skipped meanwhile moves by time, so the next one catches up.
+  // passes, input is fresh, a screen loads or a routine looks at every frame, and otherwise until the next
+  // ambient picture or the first call or timed wait that comes due. Whatever runs in the frames skipped
+  // meanwhile moves by time, so the next one catches up.
   double QuietSeconds() const;
   // Shows the scene, unless it looks as it did the last time. Returns whether it did.
   bool Draw();

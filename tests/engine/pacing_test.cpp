@@ -132,6 +132,10 @@ Routine WaitThenNote(float seconds, bool& done) {
   done = true;
 }
 
+Routine WaitFor(const bool& flag) {
+  co_await Until([&flag] { return flag; });
+}
+
 TEST_F(Pacing, LeftAloneTheWindowWaitsOnlyUntilThePictureOrSomethingTimedIsDue) {
   const double period = 1.0 / EngineHooks().ambientFrameRate;
   EXPECT_EQ(engine.QuietSeconds(), 0) << "nothing shown yet";
@@ -157,6 +161,15 @@ TEST_F(Pacing, LeftAloneTheWindowWaitsOnlyUntilThePictureOrSomethingTimedIsDue) 
   EXPECT_NEAR(engine.QuietSeconds(), 0.02, 0.001);
   Drawn(2);
   EXPECT_TRUE(resumed);
+  // A routine that looks at every frame is looked at in every frame.
+  bool flag = false;
+  cloud.Get<ColorBox>()->StartRoutine(WaitFor(flag));
+  Drawn(1);
+  EXPECT_EQ(engine.QuietSeconds(), 0);
+  flag = true;
+  Drawn(1);
+  Drawn(10);
+  EXPECT_GT(engine.QuietSeconds(), 0);
 
   // What passes, a finger and fresh input leave no time to wait, nor does a paused game.
   Node& coin = Box();

@@ -113,7 +113,8 @@ double Scheduler::SecondsToNextDue(float timeScale) const {
   for (const auto& call : calls)
     if (call.owner) soonest = std::min(soonest, inGameTime(call.due));
   for (const auto& fiber : fibers) {
-    if (fiber->stopped) continue;
+    if (fiber->stopped || !fiber->owner) continue;
+    if (fiber->wait == Wait::Kind::Frame) return 0;
     if (fiber->wait == Wait::Kind::Seconds) soonest = std::min(soonest, inGameTime(fiber->due));
     if (fiber->wait == Wait::Kind::RealSeconds) soonest = std::min(soonest, fiber->due - Time::Real());
   }

@@ -42,8 +42,7 @@ class Scheduler {
   void RunDueCalls();
 
   // Real seconds from now until the first delayed call or timed wait comes due, at this game speed; infinity
-  // when none waits. Routines waiting for a frame or a condition are left out: they are looked at in whatever
-  // frame comes.
+  // when none waits, and none when a routine waits for the next frame or for a condition.
   double SecondsToNextDue(float timeScale) const;
 
   // Frees what has ended. Only while no routine is running.

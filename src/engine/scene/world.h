@@ -26,6 +26,7 @@ class World {
   void LoadScene(const std::string& name);
   void QueueLoad(std::shared_ptr<SceneLoad> load) { loads.push_back(std::move(load)); }
   void AdvanceLoads();
+  bool Loading() const { return !loads.empty(); }
 
   void Created(Component& component);
   void Register(Animated& component) { animated.push_back(component); }
