@@ -26,7 +26,9 @@ constexpr double kAmbientEarliness = 0.9;
 constexpr int kFramesBetweenTidying = 240;
 constexpr double kPictureIdleSeconds = 10;
 // Pixels and other blocks of this size or more come straight from the system and go back to it when freed.
-constexpr int kLargeBlockBytes = 128 * 1024;
+// The pixels of many texts are among them (a line 300 pixels wide and 40 high takes 48 kB): texts come and go
+// with every stage, and in the heap the holes that they left came to half a megabyte over a long run.
+constexpr int kLargeBlockBytes = 32 * 1024;
 
 Engine::State* running = nullptr;
 

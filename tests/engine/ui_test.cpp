@@ -178,6 +178,17 @@ TEST_F(UiTest, ALabelShrinksToItsBoxAndSaysWhenItCannot) {
   EXPECT_TRUE(VisibleLabels().at(0).overflows);
 }
 
+// A long run shows a new text now and then (a stage's words, a count that goes up), for hours.
+TEST_F(UiTest, LabelsKeepTheMeasuresOfRecentTextsOnly) {
+  auto& label = NewNode().Add<Label>();
+  for (int shown = 0; shown < 3000; ++shown) {
+    label.SetText(fmt::format("Stage {}", shown));
+    EXPECT_GT(label.PrintedSize().x, 0);
+  }
+  EXPECT_GT(TextMeasuresKept(), 0u);
+  EXPECT_LE(TextMeasuresKept(), 1024u);
+}
+
 TEST_F(UiTest, ACaptionFollowsTheLanguageUntilATextIsSet) {
   std::string language = "en";
   EngineHooks().caption = [&](const std::string& id) { return id + language; };

@@ -68,5 +68,32 @@ TEST_F(TextShaping, RunsKeepTheirColoursAndTheOutlineIsNotCutOff) {
   EXPECT_NEAR(outline.min.y, white.min.y - 12, 1);
 }
 
+// Outlines are traced at one size and scaled to each: every letter of a long line must still be drawn, where
+// its measure puts it, at any size and density.
+TEST_F(TextShaping, ALongLineIsDrawnToItsEndAtEverySize) {
+  const std::pair<const char*, std::string> lines[] = {
+      {"en", "HIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHIHI"},
+      {"ko", "한글한글한글한글한글한글한글한글한글한글한글한글한글한글한글"}};
+  for (const float fontSize : {12.0f, 40.0f, 90.0f}) {
+    for (const auto& [language, text] : lines) {
+      for (const float density : {0.5f, 1.0f, 2.5f}) {
+        TextBlock block = Block(text, language);
+        block.fontSize = fontSize;
+        const auto [image, origin] = device.text->Render(block, density);
+        float left = 1e6, right = -1e6;  // of the pixels at least half covered
+        for (int i = 0; i < image.width * image.height; ++i) {
+          if (image.pixels[4 * i + 3] < 128) continue;
+          left = std::min(left, i % image.width - origin.x);
+          right = std::max(right, i % image.width + 1 - origin.x);
+        }
+        const float width = device.text->Measure(block).size.x * density;
+        const float slack = 0.1f * fontSize * density + 2;  // the side bearings of H
+        EXPECT_NEAR(left, 0, slack) << language << " " << fontSize << " at " << density;
+        EXPECT_NEAR(right, width, slack) << language << " " << fontSize << " at " << density;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace palvoro::platform

@@ -32,18 +32,38 @@ std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp
   return status == Z_STREAM_END ? output : "";
 }
 
+// A save is written at every change of the shared record, several times in a stage. The compressor's tables
+// (some 260 kB) are made once for each thread and used again, rather than taken from the system and handed
+// back each time; they hold nothing from one text to the next.
+class Compressor {
+ public:
+  Compressor() {
+    // Saves are made between two frames, so speed counts for more than size.
+    ready = deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, kMemoryLevel,
+                         Z_DEFAULT_STRATEGY) == Z_OK;
+  }
+  ~Compressor() {
+    if (ready) deflateEnd(&stream);
+  }
+  Compressor(const Compressor&) = delete;
+  Compressor& operator=(const Compressor&) = delete;
+
+  std::string Zip(std::string_view text) {
+    if (!ready || deflateReset(&stream) != Z_OK) return "";
+    return Pump(stream, text, deflate, Z_FINISH);
+  }
+
+ private:
+  z_stream stream{};
+  bool ready = false;
+};
+
 }  // namespace
 
 std::string ZipTool::Zip(std::string_view text) {
   if (text.empty()) return "";
-  std::string packed;
-  z_stream stream{};
-  // Saves are made between two frames, so speed counts for more than size.
-  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) ==
-      Z_OK) {
-    packed = Pump(stream, text, deflate, Z_FINISH);
-    deflateEnd(&stream);
-  }
+  thread_local Compressor compressor;
+  const std::string packed = compressor.Zip(text);
   if (packed.empty()) LogError("Zip: the text could not be compressed");
   return ToBase64(packed);
 }

@@ -5,8 +5,6 @@
 namespace palvoro {
 namespace {
 
-constexpr size_t kMostEntries = 4096;
-
 struct Journal {
   std::vector<std::string> sounds;
   std::vector<AnalyticsRecord> events;
@@ -14,7 +12,8 @@ struct Journal {
 
 template <class Entry>
 void Append(std::vector<Entry>& entries, Entry entry) {
-  if (entries.size() == kMostEntries) entries.erase(entries.begin(), entries.begin() + kMostEntries / 2);
+  if (entries.size() == kMostJournalEntries)
+    entries.erase(entries.begin(), entries.begin() + kMostJournalEntries / 2);
   entries.push_back(std::move(entry));
 }
 

@@ -2,11 +2,17 @@
 // read. Only the latest entries are kept.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace palvoro {
+
+// Only the driver and the tests read the journal, a few steps at a time; a stage plays some twenty sounds and
+// sends some ten events, so this keeps the last twenty stages or more. The real game never reads it, so this
+// is also all that it costs there.
+inline constexpr size_t kMostJournalEntries = 512;
 
 struct AnalyticsRecord {
   std::string name;

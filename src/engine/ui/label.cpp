@@ -21,12 +21,23 @@ namespace {
 // Labels that say the same in the same way, such as a board's letters, share their measure and their texture.
 class TextCache {
  public:
+  // The measures of texts seen lately, in two generations: one is filled, and when it is full the one before
+  // it is forgotten, save what was asked for again since.
   platform::TextMetrics Measure(const platform::TextBlock& block) {
-    if (metrics.size() > kMostEntries) metrics.clear();
-    const auto [entry, isNew] = metrics.try_emplace(KeyOf(block, 0));
-    if (isNew) entry->second = Device().text->Measure(block);
-    return entry->second;
+    std::string key = KeyOf(block, 0);
+    if (const auto recent = metrics.find(key); recent != metrics.end()) return recent->second;
+    if (metrics.size() >= kMostRecentMeasures) {
+      olderMetrics = std::exchange(metrics, {});
+      metrics.reserve(kMostRecentMeasures);
+    }
+    const auto older = olderMetrics.find(key);
+    const platform::TextMetrics measured =
+        older != olderMetrics.end() ? older->second : Device().text->Measure(block);
+    metrics.emplace(std::move(key), measured);
+    return measured;
   }
+
+  size_t MeasuresKept() const { return metrics.size() + olderMetrics.size(); }
 
   std::shared_ptr<Label::Rendering> Render(const platform::TextBlock& block, float density, Color ink) {
     // Texts that nothing shows any more are forgotten once they outnumber those still shown.
@@ -45,7 +56,9 @@ class TextCache {
   }
 
  private:
-  static constexpr size_t kMostEntries = 4000;
+  // Room for the texts of a screen and of the popups over it; what comes back soon finds its measure in
+  // either generation.
+  static constexpr size_t kMostRecentMeasures = 512;
   static constexpr size_t kFewestToSweep = 256;
 
   static std::string KeyOf(const platform::TextBlock& block, float density) {
@@ -63,6 +76,7 @@ class TextCache {
   }
 
   std::unordered_map<std::string, platform::TextMetrics> metrics;
+  std::unordered_map<std::string, platform::TextMetrics> olderMetrics;
   std::unordered_map<std::string, std::weak_ptr<Label::Rendering>> renderings;
   size_t shownAtLastSweep = 0;
 };
@@ -72,6 +86,8 @@ std::vector<platform::TextRun> RunsOf(const std::string& text, bool markup, Colo
 }
 
 }  // namespace
+
+size_t TextMeasuresKept() { return PerRun<TextCache>().MeasuresKept(); }
 
 void Label::SetText(std::string newText) {
   captionId.clear();

@@ -28,6 +28,9 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+// How many measures of texts labels keep to share, of those seen lately.
+size_t TextMeasuresKept();
+
 class Label : public Widget, public TextStyle {
  public:
   // The broadcast on which every label reads its caption again.

@@ -1,6 +1,7 @@
-// A desktop that only notes what it was asked to do.
+// A desktop that only notes what it was asked to do, the latest requests of each kind.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/desktop.h"
@@ -9,15 +10,18 @@ namespace palvoro::platform {
 
 class NullDesktop final : public Desktop {
  public:
+  // A driver may run for hours, and a stage can vibrate a dozen times; what a test looks at is recent.
+  static constexpr size_t kMostNoted = 256;
+
   struct Notification {
     std::string title;
     std::string text;
   };
 
   void Notify(const std::string& title, const std::string& text) override {
-    notifications.push_back({title, text});
+    Note(notifications, {title, text});
   }
-  void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+  void Vibrate(int milliseconds) override { Note(vibrations, milliseconds); }
 
   std::vector<std::string> opened;  // addresses and absolute paths
   std::vector<Notification> notifications;
@@ -25,8 +29,14 @@ class NullDesktop final : public Desktop {
 
  private:
   bool Open(const std::string& target) override {
-    opened.push_back(target);
+    Note(opened, target);
     return true;
+  }
+
+  template <class Request>
+  static void Note(std::vector<Request>& requests, Request request) {
+    if (requests.size() == kMostNoted) requests.erase(requests.begin(), requests.begin() + kMostNoted / 2);
+    requests.push_back(std::move(request));
   }
 };
 

@@ -5,7 +5,11 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "platform/owned.h"
 
@@ -178,26 +182,135 @@ class ShapedText {
   std::multimap<size_t, Color> colorUpTo;  // by the byte at which each run ends
 };
 
-// Cairo keeps blue first in memory, so it is handed red as blue to have it write our byte order.
-void Trace(cairo_t* cairo, const ShapedText::Piece& piece, Color color) {
-  cairo_set_source_rgba(cairo, color.b, color.g, color.r, color.a);
-  cairo_move_to(cairo, piece.pen.x, piece.pen.y);
-  pango_cairo_glyph_string_path(cairo, piece.run->item->analysis.font, piece.run->glyphs);
+// Cairo keeps the outline of every glyph that it traces, for each font at each size and scale, until it holds
+// many thousands. Texts come in many sizes (shrunk to fit, scaled with their screen, drawn at the window's
+// density), so tracing each at its own would fill that cache with copies of the same letters. Outlines are
+// traced at this one size instead and scaled to the one drawn; nothing is fitted to pixels, so the letters
+// come out as before, but for rounding in the last bit of an edge.
+constexpr double kOutlineSize = 256;   // pixels
+constexpr double kMatrixSteps = 1024;  // a step a pixel at that size
+
+bool IsPlain(const PangoGlyphString* glyphs) {
+  return std::none_of(glyphs->glyphs, glyphs->glyphs + glyphs->num_glyphs,
+                      [](const PangoGlyphInfo& glyph) { return glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG; });
 }
 
-void Paint(cairo_t* cairo, const ShapedText& text, const TextBlock& block) {
+// Traces outlines at kOutlineSize. Its surface has no bounds: cairo leaves out the glyphs that lie beyond a
+// surface's, and traced at that size, most of a text would.
+class Tracer {
+ public:
+  // The outlines of a piece's glyphs, at kOutlineSize and from its pen.
+  struct Outline {
+    Owned<cairo_path_t, cairo_path_destroy> path;  // none where Pango has to draw a missing glyph's box
+    double scale = 1;                              // from the piece's size to kOutlineSize
+  };
+
+  Tracer()
+      : surface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)),
+        cairo(cairo_create(surface.get())) {}
+
+  Outline Trace(const ShapedText::Piece& piece) {
+    PangoFont* font = piece.run->item->analysis.font;
+    cairo_scaled_font_t* shaped =
+        PANGO_IS_CAIRO_FONT(font) ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+    if (!shaped || cairo_scaled_font_status(shaped) != CAIRO_STATUS_SUCCESS || !IsPlain(piece.run->glyphs))
+      return {};
+    cairo_matrix_t fontMatrix;
+    cairo_scaled_font_get_font_matrix(shaped, &fontMatrix);
+    Outline outline{.scale = kOutlineSize / std::hypot(fontMatrix.xx, fontMatrix.yx)};
+    // Rounded, so that every size of a font comes to the same matrix, and so to the same outlines.
+    for (double* term : {&fontMatrix.xx, &fontMatrix.yx, &fontMatrix.xy, &fontMatrix.yy})
+      *term = std::round(*term * outline.scale * kMatrixSteps) / kMatrixSteps;
+
+    glyphs.clear();
+    int advance = 0;  // in Pango's units
+    const PangoGlyphString* run = piece.run->glyphs;
+    for (const PangoGlyphInfo& glyph : std::span(run->glyphs, run->num_glyphs)) {
+      if (glyph.glyph != PANGO_GLYPH_EMPTY) {
+        glyphs.push_back({glyph.glyph, outline.scale * (advance + glyph.geometry.x_offset) / PANGO_SCALE,
+                          outline.scale * glyph.geometry.y_offset / PANGO_SCALE});
+      }
+      advance += glyph.geometry.width;
+    }
+    cairo_new_path(cairo.get());
+    cairo_set_scaled_font(cairo.get(), OutlineFont(shaped, fontMatrix));
+    cairo_glyph_path(cairo.get(), glyphs.data(), static_cast<int>(glyphs.size()));
+    outline.path.reset(cairo_copy_path(cairo.get()));
+    return outline;
+  }
+
+  // Adds the piece's outlines to the path of `target`, as pango_cairo_glyph_string_path would.
+  static void Lay(cairo_t* target, const ShapedText::Piece& piece, const Outline& outline) {
+    if (!outline.path) {
+      // Pango draws a box for a glyph that the fonts lack.
+      cairo_move_to(target, piece.pen.x, piece.pen.y);
+      pango_cairo_glyph_string_path(target, piece.run->item->analysis.font, piece.run->glyphs);
+      return;
+    }
+    cairo_save(target);
+    cairo_translate(target, piece.pen.x, piece.pen.y);
+    cairo_scale(target, 1 / outline.scale, 1 / outline.scale);
+    cairo_append_path(target, outline.path.get());
+    cairo_restore(target);
+  }
+
+ private:
+  // The font at kOutlineSize, kept so that cairo keeps its outlines: one for each face, weight and style.
+  cairo_scaled_font_t* OutlineFont(cairo_scaled_font_t* shaped, const cairo_matrix_t& fontMatrix) {
+    cairo_font_face_t* face = cairo_scaled_font_get_font_face(shaped);
+    cairo_scaled_font_get_font_options(shaped, options.get());
+    for (const OutlineFontEntry& entry : outlineFonts) {
+      cairo_matrix_t matrix;
+      cairo_scaled_font_get_font_matrix(entry.font.get(), &matrix);
+      if (entry.face == face && std::memcmp(&matrix, &fontMatrix, sizeof matrix) == 0 &&
+          cairo_font_options_equal(entry.options.get(), options.get()))
+        return entry.font.get();
+    }
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    auto& made = outlineFonts.emplace_back(OutlineFontEntry{
+        face,
+        Owned<cairo_scaled_font_t, cairo_scaled_font_destroy>(
+            cairo_scaled_font_create(face, &fontMatrix, &identity, options.get())),
+        Owned<cairo_font_options_t, cairo_font_options_destroy>(cairo_font_options_copy(options.get()))});
+    return made.font.get();
+  }
+
+  struct OutlineFontEntry {
+    cairo_font_face_t* face;  // kept alive by the font
+    Owned<cairo_scaled_font_t, cairo_scaled_font_destroy> font;
+    Owned<cairo_font_options_t, cairo_font_options_destroy> options;
+  };
+
+  Owned<cairo_surface_t, cairo_surface_destroy> surface;
+  Owned<cairo_t, cairo_destroy> cairo;
+  Owned<cairo_font_options_t, cairo_font_options_destroy> options{cairo_font_options_create()};
+  std::vector<cairo_glyph_t> glyphs;
+  std::vector<OutlineFontEntry> outlineFonts;
+};
+
+// Cairo keeps blue first in memory, so it is handed red as blue to have it write our byte order.
+void SetColor(cairo_t* cairo, Color color) {
+  cairo_set_source_rgba(cairo, color.b, color.g, color.r, color.a);
+}
+
+void Paint(cairo_t* cairo, const ShapedText& text, const TextBlock& block, Tracer& tracer) {
+  std::vector<Tracer::Outline> outlines;
+  for (const auto& piece : text.pieces) outlines.push_back(tracer.Trace(piece));
   if (block.outlineWidth > 0) {
     cairo_set_line_width(cairo, 2 * block.outlineWidth);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    for (const auto& piece : text.pieces) {
-      Trace(cairo, piece, block.outlineColor.WithAlpha(block.outlineColor.a * piece.color.a));
+    for (size_t i = 0; i < text.pieces.size(); ++i) {
+      SetColor(cairo, block.outlineColor.WithAlpha(block.outlineColor.a * text.pieces[i].color.a));
+      Tracer::Lay(cairo, text.pieces[i], outlines[i]);
       cairo_stroke(cairo);
     }
   }
   // The letters replace the inner half of the outline, which would show through faint ones.
   cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
-  for (const auto& piece : text.pieces) {
-    Trace(cairo, piece, piece.color);
+  for (size_t i = 0; i < text.pieces.size(); ++i) {
+    SetColor(cairo, text.pieces[i].color);
+    Tracer::Lay(cairo, text.pieces[i], outlines[i]);
     cairo_fill(cairo);
   }
 }
@@ -225,7 +338,7 @@ class PangoText final : public TextShaper {
     const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
     cairo_translate(cairo.get(), result.origin.x, result.origin.y);
     cairo_scale(cairo.get(), pixelsPerUnit, pixelsPerUnit);
-    Paint(cairo.get(), text, block);
+    Paint(cairo.get(), text, block, tracer);
     cairo_surface_flush(surface.get());
     return result;
   }
@@ -238,6 +351,7 @@ class PangoText final : public TextShaper {
 
   std::filesystem::path fonts;
   Object<PangoContext> context;
+  Tracer tracer;
 };
 
 }  // namespace

@@ -85,5 +85,29 @@ TEST_F(Sounds, StagesTakeTurnsWithTheirMusic) {
   }
 }
 
+// Nothing may read the journal for a whole run, as in the real game: it must then keep the latest, in order,
+// and no more than its bound.
+TEST_F(Sounds, AJournalThatNobodyReadsKeepsOnlyTheLatest) {
+  TakeRecordedSounds();
+  TakeRecordedEvents();
+  const size_t recorded = 5 * kMostJournalEntries + 3;
+  for (size_t i = 0; i < recorded; ++i) {
+    RecordSound(std::to_string(i));
+    RecordAnalyticsEvent({.name = std::to_string(i), .params = {{"STAGE", "1"}}});
+  }
+  const Ids sounds = TakeRecordedSounds();
+  const std::vector<AnalyticsRecord> events = TakeRecordedEvents();
+  ASSERT_FALSE(sounds.empty());
+  EXPECT_LE(sounds.size(), kMostJournalEntries);
+  EXPECT_GE(sounds.size(), kMostJournalEntries / 2);
+  EXPECT_EQ(events.size(), sounds.size());
+  for (size_t i = 0; i < sounds.size(); ++i) {
+    const std::string expected = std::to_string(recorded - sounds.size() + i);
+    EXPECT_EQ(sounds[i], expected);
+    EXPECT_EQ(events[i].name, expected);
+  }
+  EXPECT_THAT(TakeRecordedSounds(), testing::IsEmpty()) << "taking them empties the journal";
+}
+
 }  // namespace
 }  // namespace palvoro

@@ -55,5 +55,15 @@ TEST_F(Vibration, TheDesktopRumblesForAPatternsTimeOn) {
   EXPECT_EQ(platform::NullDesktopOf(device).vibrations, std::vector{70});
 }
 
+TEST_F(Vibration, TheDesktopNotesOnlyTheLatestRumbles) {
+  platform::NullDesktop& desktop = platform::NullDesktopOf(device);
+  for (int milliseconds = 1; milliseconds <= 3 * static_cast<int>(desktop.kMostNoted); ++milliseconds)
+    device.desktop->Vibrate(milliseconds);
+  EXPECT_LE(desktop.vibrations.size(), desktop.kMostNoted);
+  EXPECT_GE(desktop.vibrations.size(), desktop.kMostNoted / 2);
+  EXPECT_EQ(desktop.vibrations.back(), 3 * static_cast<int>(desktop.kMostNoted));
+  EXPECT_TRUE(std::ranges::is_sorted(desktop.vibrations));
+}
+
 }  // namespace
 }  // namespace palvoro
