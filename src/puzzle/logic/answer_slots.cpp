@@ -57,7 +57,10 @@ void LogicManager::MakeAnswerSlotList(Node& parent, Node& sizeScaler, bool allOp
     const AnswerSlots slots = row->SetChildObj(AllAnswerList[i], isOpen, addList && IsCoinWord(word));
     if (isOpen) row->SetUp(word, lengths[i]);
     answerSlotGrids.emplace(word, row);
-    if (addList) answerSlotListForLogic.emplace(word, slots);
+    if (addList) {
+      answerSlotListForLogic.emplace(word, slots);
+      wordSlotDict.emplace(word, slots);
+    }
   }
   for (KXAnswerSlotGroup* line : lines) line->Setup();
 }

@@ -138,6 +138,7 @@ class LogicManager : public CoroutineControl, public Singleton<LogicManager> {
   static constexpr int kDailyGuideSkin = 24;
 
   std::map<std::string, AnswerSlots> answerSlotListForLogic;
+  std::map<std::string, AnswerSlots> wordSlotDict;  // keeps a word's first slots for good
   std::map<std::string, Handle<KXAnswerSlotGrid>> answerSlotGrids;
   std::vector<std::string> hintWordList;  // the words that can be formed now
   float answerSlotSize = 1;
