@@ -42,6 +42,8 @@ void InstallGame() {
   QFResolution::Resolution();
 }
 
+std::vector<std::string> FirstPictures() { return {kTitleBackdrop, kTitleLogo}; }
+
 void StartGame() {
   InstallGame();
   LoadScene(kTitleScene);

@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/probe.h"
+#include "engine/draw/picture.h"
 #include "engine/engine.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
@@ -83,6 +84,8 @@ void Play(const LaunchOptions& options) {
   settings.OverlayFile(paths.assets / "settings.json");
   if (!options.settingsFile.empty()) settings.OverlayFile(options.settingsFile);
 
+  // Decoded while the display and its renderer start, which on a software renderer takes a while.
+  PicturesAhead firstPictures(paths.assets / "art", FirstPictures());
   const platform::DataFolder folder(paths.data);
   platform::Device device{.paths = paths, .settings = settings, .preferences = folder.OpenPreferences(Alert)};
   platform::Window window(device, {.title = kGameName,
@@ -90,6 +93,7 @@ void Play(const LaunchOptions& options) {
                                    .shape = PictureShape(options.size),
                                    .size = options.size});
   Engine engine(device, std::random_device()());
+  UsePicturesAhead(std::move(firstPictures));
   StartGame();
   RunFrames(engine, window, device);
 }

@@ -23,10 +23,46 @@ float PixelsPerUnit() { return Screen::PixelSize().y / Screen::Size().y; }
 
 class PictureLibrary {
  public:
-  PictureLibrary() {
+  PictureLibrary() : pictures(ReadIndexes(Device().paths.assets / "art", true)) {}
+
+  // Every picture of the baked indexes in `art`, by name, without pixels. A damaged index is reported if
+  // asked.
+  static std::unordered_map<std::string, PictureRef> ReadIndexes(const std::filesystem::path& art,
+                                                                 bool report) {
+    std::unordered_map<std::string, PictureRef> pictures;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(Device().paths.assets / "art", error))
-      if (entry.path().native().ends_with(".index.json")) ReadIndex(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(art, error)) {
+      const auto& index = entry.path();
+      if (!index.native().ends_with(".index.json")) continue;
+      try {
+        const auto entries = nlohmann::json::parse(std::ifstream(index));
+        for (const auto& [name, each] : entries.items()) {
+          auto picture = std::make_shared<Picture>();
+          picture->name = name;
+          picture->file = index.parent_path() / each.at("file").get<std::string>();
+          picture->size = {each.at("width").get<float>(), each.at("height").get<float>()};
+          if (const auto border = each.find("border"); border != each.end() && border->is_array())
+            picture->border = {border->at(0), border->at(1), border->at(2), border->at(3)};
+          pictures[name] = std::move(picture);
+        }
+      } catch (const nlohmann::json::exception& failure) {
+        if (report) LogError(fmt::format("{} is damaged: {}", index.string(), failure.what()));
+      }
+    }
+    return pictures;
+  }
+
+  // What `PicturesAhead` decodes, on its own thread.
+  static PicturesAhead::Decoded DecodeAhead(const std::filesystem::path& art,
+                                            const std::vector<std::string>& names) {
+    PicturesAhead::Decoded decoded;
+    // Its own reading of the indexes, as the library's is made only once the engine runs; the library
+    // reports what is wrong with them.
+    const auto pictures = ReadIndexes(art, false);
+    for (const auto& name : names)
+      if (const auto found = pictures.find(name); found != pictures.end())
+        decoded.emplace(found->second->file.native(), platform::LoadImage(found->second->file));
+    return decoded;
   }
 
   PictureRef Find(const std::string& name) const {
@@ -39,27 +75,36 @@ class PictureLibrary {
     const double cutoff = Time::Now() - idleSeconds;
     for (auto& [name, picture] : pictures)
       if (picture->texture.use_count() == 1 && picture->lastDrawn < cutoff) picture->texture.reset();
+    ahead.reset();
+    decodedAhead.clear();
+  }
+
+  void Use(PicturesAhead&& pictures) { ahead = std::move(pictures); }
+
+  // The pixels of the file decoded ahead (none if it could not be decoded), waiting for them if need be;
+  // nothing at all if the file was not among them.
+  std::optional<std::optional<platform::Image>> TakeAhead(const std::filesystem::path& file) {
+    if (ahead) {
+      decodedAhead = ahead->decoded.get();
+      ahead.reset();
+    }
+    const auto found = decodedAhead.find(file.native());
+    if (found == decodedAhead.end()) return std::nullopt;
+    auto pixels = std::move(found->second);
+    decodedAhead.erase(found);
+    return pixels;
   }
 
  private:
-  void ReadIndex(const std::filesystem::path& index) try {
-    const auto entries = nlohmann::json::parse(std::ifstream(index));
-    const auto folder = index.parent_path();
-    for (const auto& [name, entry] : entries.items()) {
-      auto picture = std::make_shared<Picture>();
-      picture->name = name;
-      picture->file = folder / entry.at("file").get<std::string>();
-      picture->size = {entry.at("width").get<float>(), entry.at("height").get<float>()};
-      if (const auto border = entry.find("border"); border != entry.end() && border->is_array())
-        picture->border = {border->at(0), border->at(1), border->at(2), border->at(3)};
-      pictures[name] = std::move(picture);
-    }
-  } catch (const nlohmann::json::exception& error) {
-    LogError(fmt::format("{} is damaged: {}", index.string(), error.what()));
-  }
-
   std::unordered_map<std::string, PictureRef> pictures;
+  std::optional<PicturesAhead> ahead;
+  PicturesAhead::Decoded decodedAhead;
 };
+
+PicturesAhead::PicturesAhead(std::filesystem::path art, std::vector<std::string> names)
+    : decoded(std::async(std::launch::async, [art = std::move(art), names = std::move(names)] {
+        return PictureLibrary::DecodeAhead(art, names);
+      })) {}
 
 PictureRef Picture::FromImage(platform::Image image, std::string name) {
   auto picture = std::make_shared<Picture>();
@@ -80,7 +125,8 @@ const std::shared_ptr<platform::Texture>& Picture::GetTexture() {
   // less memory and no smaller copies on the display, and it is as sharp.
   const float pixelsPerUnit = file.empty() ? 0 : PixelsPerUnit();
   if (texture && pixelsPerUnit == preparedFor) return texture;
-  auto pixels = Pixels();
+  auto ahead = file.empty() ? std::nullopt : PerRun<PictureLibrary>().TakeAhead(file);
+  auto pixels = ahead ? std::move(*ahead).value_or(platform::Image{}) : Pixels();
   unreadable = pixels.pixels.empty();
   if (unreadable) {
     ReportMissing("picture", name);
@@ -97,6 +143,7 @@ const std::shared_ptr<platform::Texture>& Picture::GetTexture() {
   return texture;
 }
 
+void UsePicturesAhead(PicturesAhead ahead) { PerRun<PictureLibrary>().Use(std::move(ahead)); }
 PictureRef FindPicture(const std::string& name) { return PerRun<PictureLibrary>().Find(name); }
 void ReleaseUnusedPictures(double idleSeconds) { PerRun<PictureLibrary>().Release(idleSeconds); }
 

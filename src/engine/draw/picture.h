@@ -2,8 +2,11 @@
 // again when they have not been drawn for a while.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/graphics.h"
 
@@ -41,6 +44,26 @@ class Picture {
 };
 
 using PictureRef = std::shared_ptr<Picture>;
+
+// Pictures decoded on a thread of their own, made before the engine and the display start, so that the frame
+// that first draws them finds their pixels ready and the window's first picture does not wait for them. A
+// frame that needs one before the thread is done waits for it, and gets what it would have decoded itself, so
+// what is shown, and when, does not depend on the thread.
+class PicturesAhead {
+ public:
+  // The pictures of these names among the art in `art`; names that are no picture are passed over.
+  PicturesAhead(std::filesystem::path art, std::vector<std::string> names);
+
+ private:
+  friend class PictureLibrary;
+  // By file; nothing for a file that cannot be decoded.
+  using Decoded = std::unordered_map<std::string, std::optional<platform::Image>>;
+  std::future<Decoded> decoded;
+};
+
+// Hands the pictures decoded ahead to the running engine, for the frames that first draw them. Those that no
+// frame has drawn by the first tidying of unused pictures are dropped.
+void UsePicturesAhead(PicturesAhead ahead);
 
 // None for a name that is no picture; nothing is reported.
 PictureRef FindPicture(const std::string& name);
