@@ -91,7 +91,10 @@ void Play(const LaunchOptions& options) {
   platform::Window window(device, {.title = kGameName,
                                    .icon = device.paths.assets / "art/app_icon.png",
                                    .shape = PictureShape(options.size),
-                                   .size = options.size});
+                                   .size = options.size,
+                                   .pictureSizeKnown = [&firstPictures](Vec2 picture) {
+                                     firstPictures.MakeFor(PixelsPerUnitOn(picture));
+                                   }});
   Engine engine(device, std::random_device()());
   UsePicturesAhead(std::move(firstPictures));
   StartGame();

@@ -1,6 +1,6 @@
 // Pictures decoded on a thread before the engine starts: a frame that draws one gets what it would have
-// decoded itself, a picture that cannot be decoded is reported as it would be, and what no frame takes is
-// let go.
+// made itself, at the size it draws it at, a picture that cannot be decoded is reported as it would be, and
+// what no frame takes is let go.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ void ExpectSame(const platform::Image& actual, const platform::Image& expected) 
   EXPECT_TRUE(actual.pixels == expected.pixels);
 }
 
-TEST(PicturesAhead, GiveTheFirstFrameWhatItWouldDecodeItself) {
+TEST(PicturesAhead, GiveTheFirstFrameWhatItWouldMakeItself) {
   TakeMissingReports();
   std::vector<platform::Image> decodedInline;
   {
@@ -68,13 +68,20 @@ TEST(PicturesAhead, GiveTheFirstFrameWhatItWouldDecodeItself) {
       decodedInline.push_back(*pixels);
     }
   }
-  KeepingRun run;
-  UsePicturesAhead(PicturesAhead(run.device.paths.assets / "art", FirstPictures()));
-  for (size_t i = 0; i < FirstPictures().size(); ++i) {
-    SCOPED_TRACE(FirstPictures()[i]);
-    const auto pixels = run.Draw(FirstPictures()[i]);
-    ASSERT_TRUE(pixels);
-    ExpectSame(*pixels, decodedInline[i]);
+  // Made at the window's scale, at none, and at another that the frame must not take.
+  const float windowScale = PixelsPerUnitOn({720, 1280});
+  for (const float scale : {windowScale, 0.0f, windowScale / 2}) {
+    SCOPED_TRACE(scale);
+    KeepingRun run;
+    PicturesAhead ahead(run.device.paths.assets / "art", FirstPictures());
+    ahead.MakeFor(scale);
+    UsePicturesAhead(std::move(ahead));
+    for (size_t i = 0; i < FirstPictures().size(); ++i) {
+      SCOPED_TRACE(FirstPictures()[i]);
+      const auto pixels = run.Draw(FirstPictures()[i]);
+      ASSERT_TRUE(pixels);
+      ExpectSame(*pixels, decodedInline[i]);
+    }
   }
   EXPECT_THAT(TakeMissingReports(), testing::IsEmpty());
 }
@@ -85,7 +92,8 @@ class PicturesAheadOfOwnArt : public testing::Test {
     TakeMissingReports();
     std::filesystem::create_directories(assets / "art");
     // Made at twice the size it is drawn at, so that a frame shrinks it, as it does most art.
-    platform::Image sky{40, 20, std::vector<uint8_t>(4 * 40 * 20)};
+    platform::Image& sky = original;
+    sky = {40, 20, std::vector<uint8_t>(4 * 40 * 20)};
     for (size_t i = 0; i < sky.pixels.size(); ++i)
       sky.pixels[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : i * 7);
     ASSERT_TRUE(platform::WriteFile(assets / "art/sky.png", platform::EncodePng(sky)));
@@ -100,20 +108,23 @@ class PicturesAheadOfOwnArt : public testing::Test {
     ASSERT_EQ(drawnSky.width, 20);
   }
 
-  // Decodes these ahead for the run, and waits until they are, by drawing another picture.
-  void DecodeAhead(KeepingRun& run, std::vector<std::string> names) {
-    UsePicturesAhead(PicturesAhead(assets / "art", std::move(names)));
+  // Makes these ahead for the run at this scale, and waits until they are, by drawing another picture.
+  void MakeAhead(KeepingRun& run, std::vector<std::string> names, float scale = 1) {
+    PicturesAhead ahead(assets / "art", std::move(names));
+    ahead.MakeFor(scale);
+    UsePicturesAhead(std::move(ahead));
     ASSERT_TRUE(run.Draw("spare"));
   }
 
   std::filesystem::path assets = NewTempFolder();
+  platform::Image original;
   platform::Image drawnSky;
 };
 
 TEST_F(PicturesAheadOfOwnArt, AreTakenFromTheThreadAndReportedAsInlineWhenUnreadable) {
   KeepingRun run(assets);
-  DecodeAhead(run, {"sky", "broken", "no such picture"});
-  // Gone from the disk, it is drawn all the same from what the thread decoded.
+  MakeAhead(run, {"sky", "broken", "no such picture"});
+  // Gone from the disk, it is drawn all the same from what the thread made.
   std::filesystem::remove(assets / "art/sky.png");
   const auto sky = run.Draw("sky");
   ASSERT_TRUE(sky);
@@ -125,9 +136,29 @@ TEST_F(PicturesAheadOfOwnArt, AreTakenFromTheThreadAndReportedAsInlineWhenUnread
   EXPECT_THAT(TakeMissingReports(), testing::IsEmpty());
 }
 
+TEST_F(PicturesAheadOfOwnArt, MadeForAnotherScaleAreMadeAgain) {
+  for (const float scale : {0.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    ASSERT_TRUE(platform::WriteFile(assets / "art/sky.png", platform::EncodePng(original)));
+    KeepingRun run(assets);
+    MakeAhead(run, {"sky"}, scale);
+    std::filesystem::remove(assets / "art/sky.png");
+    // Decoded at its own size, the thread's pixels are made smaller by the frame; at a size for another
+    // window, they are decoded again, which the missing file shows.
+    const auto sky = run.Draw("sky");
+    if (scale == 0) {
+      ASSERT_TRUE(sky);
+      ExpectSame(*sky, drawnSky);
+    } else {
+      EXPECT_FALSE(sky);
+      EXPECT_THAT(TakeMissingReports(), testing::ElementsAre("missing picture: sky"));
+    }
+  }
+}
+
 TEST_F(PicturesAheadOfOwnArt, ThatNoFrameTookAreLetGoAtTheFirstTidying) {
   KeepingRun run(assets);
-  DecodeAhead(run, {"sky"});
+  MakeAhead(run, {"sky"});
   std::filesystem::remove(assets / "art/sky.png");
   ReleaseUnusedPictures();
   EXPECT_FALSE(run.Draw("sky"));

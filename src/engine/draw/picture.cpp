@@ -19,6 +19,17 @@ constexpr float kShrinkBelow = 0.8f;
 // The window's pixels to an interface unit, which changes only when the window does.
 float PixelsPerUnit() { return Screen::PixelSize().y / Screen::Size().y; }
 
+// The art is made for screens denser than most windows. Made at the size it is shown at, a picture costs
+// less memory and no smaller copies on the display, and it is as sharp.
+platform::Image MadeAtDrawnSize(platform::Image pixels, Vec2 size, float pixelsPerUnit) {
+  if (const float scale = pixelsPerUnit * size.x / pixels.width; scale > 0 && scale < kShrinkBelow) {
+    const int width = std::max(1, static_cast<int>(std::lround(size.x * pixelsPerUnit)));
+    const int height = std::max(1, static_cast<int>(std::lround(size.y * pixelsPerUnit)));
+    return platform::ShrinkImage(std::move(pixels), width, height);
+  }
+  return pixels;
+}
+
 }  // namespace
 
 class PictureLibrary {
@@ -52,16 +63,28 @@ class PictureLibrary {
     return pictures;
   }
 
-  // What `PicturesAhead` decodes, on its own thread.
+  // What `PicturesAhead` makes, on its own thread: first the pixels, which need nothing else, and then, once
+  // the window's scale is known, the pictures at the size that a frame would make them.
   static PicturesAhead::Decoded DecodeAhead(const std::filesystem::path& art,
-                                            const std::vector<std::string>& names) {
+                                            const std::vector<std::string>& names,
+                                            std::future<float> pixelsPerUnit) {
     PicturesAhead::Decoded decoded;
     // Its own reading of the indexes, as the library's is made only once the engine runs; the library
     // reports what is wrong with them.
     const auto pictures = ReadIndexes(art, false);
+    std::vector<std::pair<PicturesAhead::Made*, Vec2>> sizes;
     for (const auto& name : names)
-      if (const auto found = pictures.find(name); found != pictures.end())
-        decoded.emplace(found->second->file.native(), platform::LoadImage(found->second->file));
+      if (const auto found = pictures.find(name); found != pictures.end()) {
+        auto& made = decoded[found->second->file.native()];
+        made.pixels = platform::LoadImage(found->second->file);
+        sizes.emplace_back(&made, found->second->size);
+      }
+    const float scale = pixelsPerUnit.get();
+    if (scale > 0)
+      for (auto& [made, size] : sizes) {
+        if (made->pixels) made->pixels = MadeAtDrawnSize(std::move(*made->pixels), size, scale);
+        made->preparedFor = scale;
+      }
     return decoded;
   }
 
@@ -81,11 +104,10 @@ class PictureLibrary {
 
   void Use(PicturesAhead&& pictures) { ahead = std::move(pictures); }
 
-  // The pixels of the file decoded ahead (none if it could not be decoded), waiting for them if need be;
-  // nothing at all if the file was not among them.
-  std::optional<std::optional<platform::Image>> TakeAhead(const std::filesystem::path& file) {
+  // What was made ahead of the file, waiting for it if need be; nothing if the file was not among them.
+  std::optional<PicturesAhead::Made> TakeAhead(const std::filesystem::path& file) {
     if (ahead) {
-      decodedAhead = ahead->decoded.get();
+      decodedAhead = ahead->Take();
       ahead.reset();
     }
     const auto found = decodedAhead.find(file.native());
@@ -102,9 +124,24 @@ class PictureLibrary {
 };
 
 PicturesAhead::PicturesAhead(std::filesystem::path art, std::vector<std::string> names)
-    : decoded(std::async(std::launch::async, [art = std::move(art), names = std::move(names)] {
-        return PictureLibrary::DecodeAhead(art, names);
+    : decoded(std::async(std::launch::async, [art = std::move(art), names = std::move(names),
+                                              scale = pixelsPerUnit.get_future()]() mutable {
+        return PictureLibrary::DecodeAhead(art, names, std::move(scale));
       })) {}
+
+// The thread may still wait for the scale, and the future's end waits for the thread.
+PicturesAhead::~PicturesAhead() {
+  if (decoded.valid()) MakeFor(0);
+}
+
+void PicturesAhead::MakeFor(float scale) {
+  if (!std::exchange(scaleGiven, true)) pixelsPerUnit.set_value(scale);
+}
+
+PicturesAhead::Decoded PicturesAhead::Take() {
+  MakeFor(0);
+  return decoded.get();
+}
 
 PictureRef Picture::FromImage(platform::Image image, std::string name) {
   auto picture = std::make_shared<Picture>();
@@ -121,23 +158,20 @@ platform::Image Picture::Pixels() const {
 const std::shared_ptr<platform::Texture>& Picture::GetTexture() {
   lastDrawn = Time::Now();
   if (unreadable) return texture;
-  // The art is made for screens denser than most windows. Made at the size it is shown at, a picture costs
-  // less memory and no smaller copies on the display, and it is as sharp.
   const float pixelsPerUnit = file.empty() ? 0 : PixelsPerUnit();
   if (texture && pixelsPerUnit == preparedFor) return texture;
+  // Made ahead for another window, it is made again here.
   auto ahead = file.empty() ? std::nullopt : PerRun<PictureLibrary>().TakeAhead(file);
-  auto pixels = ahead ? std::move(*ahead).value_or(platform::Image{}) : Pixels();
+  if (ahead && ahead->preparedFor != 0 && ahead->preparedFor != pixelsPerUnit) ahead.reset();
+  const bool made = ahead && ahead->preparedFor != 0;
+  auto pixels = ahead ? std::move(ahead->pixels).value_or(platform::Image{}) : Pixels();
   unreadable = pixels.pixels.empty();
   if (unreadable) {
     ReportMissing("picture", name);
     texture.reset();
     return texture;
   }
-  if (const float scale = pixelsPerUnit * size.x / pixels.width; scale > 0 && scale < kShrinkBelow) {
-    const int width = std::max(1, static_cast<int>(std::lround(size.x * pixelsPerUnit)));
-    const int height = std::max(1, static_cast<int>(std::lround(size.y * pixelsPerUnit)));
-    pixels = platform::ShrinkImage(std::move(pixels), width, height);
-  }
+  if (!made) pixels = MadeAtDrawnSize(std::move(pixels), size, pixelsPerUnit);
   texture = Device().canvas->CreateTexture(pixels);
   preparedFor = pixelsPerUnit;
   return texture;

@@ -47,17 +47,35 @@ using PictureRef = std::shared_ptr<Picture>;
 
 // Pictures decoded on a thread of their own, made before the engine and the display start, so that the frame
 // that first draws them finds their pixels ready and the window's first picture does not wait for them. A
-// frame that needs one before the thread is done waits for it, and gets what it would have decoded itself, so
+// frame that needs one before the thread is done waits for it, and gets what it would have made itself, so
 // what is shown, and when, does not depend on the thread.
 class PicturesAhead {
  public:
   // The pictures of these names among the art in `art`; names that are no picture are passed over.
   PicturesAhead(std::filesystem::path art, std::vector<std::string> names);
+  PicturesAhead(PicturesAhead&&) = default;
+  PicturesAhead& operator=(PicturesAhead&&) = default;
+  ~PicturesAhead();
+
+  // Has the thread also make the pictures at the size that they are drawn at where the window's pixels to an
+  // interface unit are these, as a frame would (0: at the size they were made). A frame that finds another
+  // number makes them itself.
+  void MakeFor(float pixelsPerUnit);
 
  private:
   friend class PictureLibrary;
-  // By file; nothing for a file that cannot be decoded.
-  using Decoded = std::unordered_map<std::string, std::optional<platform::Image>>;
+  struct Made {
+    std::optional<platform::Image> pixels;  // nothing for a file that cannot be decoded
+    float preparedFor = 0;                  // as `MakeFor` had it
+  };
+  using Decoded = std::unordered_map<std::string, Made>;  // by file
+
+  // What the thread made, once it is done.
+  Decoded Take();
+
+  // Made before the thread that waits for it.
+  std::promise<float> pixelsPerUnit;
+  bool scaleGiven = false;
   std::future<Decoded> decoded;
 };
 

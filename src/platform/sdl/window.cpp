@@ -132,6 +132,9 @@ Window::Window(Device& device, const Options& options) {
   const SdlSubsystem video(SDL_INIT_VIDEO);
   if (video.started && FellBackOffscreen()) throw DeviceError("There is no display to play on.");
   const Vec2 size = options.size.value_or(SizeThatFitsDesktop(options.shape));
+  if (options.pictureSizeKnown)
+    options.pictureSizeKnown(
+        SdlCanvas::PictureSizeIn({std::lround(size.x), std::lround(size.y)}, options.shape));
   auto opened = std::make_unique<SdlCanvas>(options.title, size, options.shape);
   canvas = opened.get();
   device.canvas = std::move(opened);
