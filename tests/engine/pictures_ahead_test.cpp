@@ -108,8 +108,10 @@ class PicturesAheadOfOwnArt : public testing::Test {
     ASSERT_EQ(drawnSky.width, 20);
   }
 
-  // Makes these ahead for the run at this scale, and waits until they are, by drawing another picture.
+  // Makes these ahead for the run at this scale, and waits until they are, by drawing another picture that
+  // the same thread makes.
   void MakeAhead(KeepingRun& run, std::vector<std::string> names, float scale = 1) {
+    names.push_back("spare");
     PicturesAhead ahead(assets / "art", std::move(names));
     ahead.MakeFor(scale);
     UsePicturesAhead(std::move(ahead));
@@ -163,6 +165,29 @@ TEST_F(PicturesAheadOfOwnArt, ThatNoFrameTookAreLetGoAtTheFirstTidying) {
   ReleaseUnusedPictures();
   EXPECT_FALSE(run.Draw("sky"));
   EXPECT_THAT(TakeMissingReports(), testing::ElementsAre("missing picture: sky"));
+}
+
+TEST_F(PicturesAheadOfOwnArt, OfSeveralThreadsAreEachTakenFromTheirs) {
+  KeepingRun run(assets);
+  MakeAhead(run, {"sky"});
+  // A thread that is not done, as it still waits for its scale.
+  PicturesAhead busy(assets / "art", {"broken"});
+  UsePicturesAhead(std::move(busy));
+  std::filesystem::remove(assets / "art/sky.png");
+  EXPECT_TRUE(run.Draw("sky"));
+  EXPECT_FALSE(run.Draw("broken"));
+  EXPECT_THAT(TakeMissingReports(), testing::ElementsAre("missing picture: broken"));
+}
+
+TEST_F(PicturesAheadOfOwnArt, TheRunTellsWhatItDrewFirst) {
+  KeepingRun run(assets);
+  ASSERT_TRUE(run.Draw("sky"));
+  ASSERT_TRUE(run.Draw("spare"));
+  ASSERT_TRUE(FindPicture("sky")->GetTexture());
+  EXPECT_FALSE(run.Draw("broken"));
+  TakeMissingReports();
+  EXPECT_THAT(PicturesDrawnFirst(10), testing::ElementsAre("sky", "spare"));
+  EXPECT_THAT(PicturesDrawnFirst(1), testing::ElementsAre("sky"));
 }
 
 }  // namespace

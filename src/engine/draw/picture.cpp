@@ -1,5 +1,6 @@
 #include "engine/draw/picture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -98,33 +99,50 @@ class PictureLibrary {
     const double cutoff = Time::Now() - idleSeconds;
     for (auto& [name, picture] : pictures)
       if (picture->texture.use_count() == 1 && picture->lastDrawn < cutoff) picture->texture.reset();
-    ahead.reset();
+    ahead.clear();
     decodedAhead.clear();
   }
 
-  void Use(PicturesAhead&& pictures) { ahead = std::move(pictures); }
+  void Use(PicturesAhead&& pictures) { ahead.push_back(std::move(pictures)); }
 
-  // What was made ahead of the file, waiting for it if need be; nothing if the file was not among them.
-  std::optional<PicturesAhead::Made> TakeAhead(const std::filesystem::path& file) {
-    if (ahead) {
-      decodedAhead = ahead->Take();
-      ahead.reset();
+  // What was made ahead of the picture, waiting for the thread that has it if need be; nothing if no thread
+  // had it.
+  std::optional<PicturesAhead::Made> TakeAhead(const Picture& picture) {
+    for (auto batch = ahead.begin(); batch != ahead.end();) {
+      if (std::ranges::find(batch->names, picture.name) == batch->names.end()) {
+        ++batch;
+        continue;
+      }
+      decodedAhead.merge(batch->Take());
+      batch = ahead.erase(batch);
     }
-    const auto found = decodedAhead.find(file.native());
+    const auto found = decodedAhead.find(picture.file.native());
     if (found == decodedAhead.end()) return std::nullopt;
-    auto pixels = std::move(found->second);
+    auto made = std::move(found->second);
     decodedAhead.erase(found);
-    return pixels;
+    return made;
+  }
+
+  void NoteDrawn(const std::string& name) {
+    if (drawnFirst.size() < kDrawnRemembered) drawnFirst.push_back(name);
+  }
+  std::vector<std::string> DrawnFirst(size_t most) const {
+    return {drawnFirst.begin(), drawnFirst.begin() + std::min(most, drawnFirst.size())};
   }
 
  private:
+  // Enough for the start of a run, which is what they are asked for.
+  static constexpr size_t kDrawnRemembered = 256;
+
   std::unordered_map<std::string, PictureRef> pictures;
-  std::optional<PicturesAhead> ahead;
+  std::vector<PicturesAhead> ahead;
   PicturesAhead::Decoded decodedAhead;
+  std::vector<std::string> drawnFirst;
 };
 
 PicturesAhead::PicturesAhead(std::filesystem::path art, std::vector<std::string> names)
-    : decoded(std::async(std::launch::async, [art = std::move(art), names = std::move(names),
+    : names(names),
+      decoded(std::async(std::launch::async, [art = std::move(art), names = std::move(names),
                                               scale = pixelsPerUnit.get_future()]() mutable {
         return PictureLibrary::DecodeAhead(art, names, std::move(scale));
       })) {}
@@ -161,7 +179,8 @@ const std::shared_ptr<platform::Texture>& Picture::GetTexture() {
   const float pixelsPerUnit = file.empty() ? 0 : PixelsPerUnit();
   if (texture && pixelsPerUnit == preparedFor) return texture;
   // Made ahead for another window, it is made again here.
-  auto ahead = file.empty() ? std::nullopt : PerRun<PictureLibrary>().TakeAhead(file);
+  auto& library = PerRun<PictureLibrary>();
+  auto ahead = file.empty() ? std::nullopt : library.TakeAhead(*this);
   if (ahead && ahead->preparedFor != 0 && ahead->preparedFor != pixelsPerUnit) ahead.reset();
   const bool made = ahead && ahead->preparedFor != 0;
   auto pixels = ahead ? std::move(ahead->pixels).value_or(platform::Image{}) : Pixels();
@@ -172,12 +191,14 @@ const std::shared_ptr<platform::Texture>& Picture::GetTexture() {
     return texture;
   }
   if (!made) pixels = MadeAtDrawnSize(std::move(pixels), size, pixelsPerUnit);
+  if (!file.empty() && preparedFor == 0) library.NoteDrawn(name);
   texture = Device().canvas->CreateTexture(pixels);
   preparedFor = pixelsPerUnit;
   return texture;
 }
 
 void UsePicturesAhead(PicturesAhead ahead) { PerRun<PictureLibrary>().Use(std::move(ahead)); }
+std::vector<std::string> PicturesDrawnFirst(size_t most) { return PerRun<PictureLibrary>().DrawnFirst(most); }
 PictureRef FindPicture(const std::string& name) { return PerRun<PictureLibrary>().Find(name); }
 void ReleaseUnusedPictures(double idleSeconds) { PerRun<PictureLibrary>().Release(idleSeconds); }
 

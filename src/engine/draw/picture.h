@@ -73,15 +73,20 @@ class PicturesAhead {
   // What the thread made, once it is done.
   Decoded Take();
 
+  std::vector<std::string> names;
   // Made before the thread that waits for it.
   std::promise<float> pixelsPerUnit;
   bool scaleGiven = false;
   std::future<Decoded> decoded;
 };
 
-// Hands the pictures decoded ahead to the running engine, for the frames that first draw them. Those that no
-// frame has drawn by the first tidying of unused pictures are dropped.
+// Hands the pictures decoded ahead to the running engine, for the frames that first draw them; a frame waits
+// only for the thread that has its picture. Those that no frame has drawn by the first tidying of unused
+// pictures are dropped.
 void UsePicturesAhead(PicturesAhead ahead);
+// The names of the pictures from the art that this run has drawn, in the order in which it first drew them:
+// the first `most` of them.
+std::vector<std::string> PicturesDrawnFirst(size_t most);
 
 // None for a name that is no picture; nothing is reported.
 PictureRef FindPicture(const std::string& name);
