@@ -99,7 +99,8 @@ class PictureLibrary {
     const double cutoff = Time::Now() - idleSeconds;
     for (auto& [name, picture] : pictures)
       if (picture->texture.use_count() == 1 && picture->lastDrawn < cutoff) picture->texture.reset();
-    ahead.clear();
+    // A thread that is not done yet is left to finish, rather than waited for.
+    std::erase_if(ahead, [](const PicturesAhead& batch) { return batch.Done(); });
     decodedAhead.clear();
   }
 
@@ -154,6 +155,10 @@ PicturesAhead::~PicturesAhead() {
 
 void PicturesAhead::MakeFor(float scale) {
   if (!std::exchange(scaleGiven, true)) pixelsPerUnit.set_value(scale);
+}
+
+bool PicturesAhead::Done() const {
+  return scaleGiven && decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 PicturesAhead::Decoded PicturesAhead::Take() {

@@ -72,6 +72,8 @@ class PicturesAhead {
 
   // What the thread made, once it is done.
   Decoded Take();
+  // Whether the thread has finished, which it does only once it has the scale.
+  bool Done() const;
 
   std::vector<std::string> names;
   // Made before the thread that waits for it.
