@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.h"
 #include "engine/runtime.h"
 #include "engine/scene/singleton.h"
 #include "platform/device.h"
@@ -141,12 +142,15 @@ class PictureLibrary {
   std::vector<std::string> drawnFirst;
 };
 
-PicturesAhead::PicturesAhead(std::filesystem::path art, std::vector<std::string> names)
-    : names(names),
-      decoded(std::async(std::launch::async, [art = std::move(art), names = std::move(names),
-                                              scale = pixelsPerUnit.get_future()]() mutable {
-        return PictureLibrary::DecodeAhead(art, names, std::move(scale));
-      })) {}
+PicturesAhead::PicturesAhead(std::filesystem::path art, std::vector<std::string> names) : names(names) {
+  // Before the engine starts, and so before it does this itself: a large block that the thread freed first
+  // would have the allocator keep the next ones in its heap.
+  KeepLargeBlocksOutOfTheHeap();
+  decoded = std::async(std::launch::async, [art = std::move(art), names = std::move(names),
+                                            scale = pixelsPerUnit.get_future()]() mutable {
+    return PictureLibrary::DecodeAhead(art, names, std::move(scale));
+  });
+}
 
 // The thread may still wait for the scale, and the future's end waits for the thread.
 PicturesAhead::~PicturesAhead() {

@@ -76,7 +76,6 @@ class PicturesAhead {
   bool Done() const;
 
   std::vector<std::string> names;
-  // Made before the thread that waits for it.
   std::promise<float> pixelsPerUnit;
   bool scaleGiven = false;
   std::future<Decoded> decoded;
