@@ -30,6 +30,8 @@ STAGE = 30
 PATIENCE_SECONDS = 30
 IDLE_RUNS = 3
 SETTLE_SECONDS = 2
+# Longer than a start of the game lasts, after which it notes in its cache what the start drew.
+START_SECONDS = 4
 IDLE_SECONDS = 5
 # Other games, for comparison: a word game's new-game dialog and a puzzle's title screen.
 # Without a sound device Hex-a-Hop does not start, so it is given SDL's silent one.
@@ -134,6 +136,13 @@ class Game:
         self.process.send_signal(signal.SIGTERM)
         self.process.wait(PATIENCE_SECONDS)
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def keep_cache(game, save):
+    """Copies the cache that the game has written by the end of its start into the save."""
+    time.sleep(START_SECONDS)
+    if (game.folder / "data/cache").is_dir():
+        shutil.copytree(game.folder / "data/cache", save / "cache", dirs_exist_ok=True)
 
 
 def idle_shares(save, env):
@@ -291,12 +300,15 @@ def main():
         subprocess.run([BUILD / "palvoro-bench", "--prepare-save", save / "data", str(STAGE)], check=True,
                        stderr=subprocess.DEVNULL)
         others = yardsticks(env, runs)
-        # The first start fills the disk cache; the rest are timed.
+        # The first start fills the disk cache, and the game's own, in which a start notes what it drew for the
+        # next: the timed starts are those of a player who has played before, as the save's is. The rest are timed.
         launches = []
         for run in range(runs + 1):
             game = Game(save / "data", env)
             game.wait_for_lobby()
             launches.append(game.seconds_to_lobby)
+            if run == 0:
+                keep_cache(game, save / "data")
             if run < runs:
                 game.stop()
                 game = None

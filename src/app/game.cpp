@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "core/common.h"
+#include "core/fitting/aspect.h"
 #include "core/fitting/resolution.h"
 #include "core/game/game_manager.h"
 #include "core/loading/load_manager.h"
@@ -40,6 +41,13 @@ void InstallGame() {
   RegisterScene(kMainScene, BuildMainScene);
   // Templates lay themselves out by the screen's size, so it is settled before the first is built.
   QFResolution::Resolution();
+}
+
+std::vector<std::string> FirstPictures() { return {kTitleBackdrop, kTitleLogo}; }
+
+float PixelsPerUnitOn(Vec2 picture) {
+  const auto height = UiHeightOf(AspectClassOf(static_cast<int>(picture.x), static_cast<int>(picture.y)));
+  return height ? picture.y / *height : 0;
 }
 
 void StartGame() {

@@ -10,6 +10,8 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/probe.h"
+#include "app/start_pictures.h"
+#include "engine/draw/picture.h"
 #include "engine/engine.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
@@ -45,6 +47,7 @@ void RunFrames(Engine& engine, platform::Window& window, platform::Device& devic
   const bool tracing = LoggingDebug();
   double lastTrace = -1;
   double quiet = 0;
+  bool startRemembered = false;
   while (!engine.QuitRequested()) {
     // Left alone, the game waits for input until its next picture or timer is due rather than run frames that
     // would change nothing on screen; input wakes it at once.
@@ -61,6 +64,10 @@ void RunFrames(Engine& engine, platform::Window& window, platform::Device& devic
     if (tracing && (engine.Lively() || now - lastTrace >= kQuietTraceSeconds)) {
       probe::TraceWhatCanBeReached();
       lastTrace = now;
+    }
+    if (!startRemembered && now >= kStartSeconds) {
+      startRemembered = true;
+      RememberStartPictures(device.paths.cache, PicturesDrawnFirst(SIZE_MAX));
     }
 
     // An unchanged picture is not shown again, so waiting for the display cannot be what sets the pace.
@@ -83,13 +90,27 @@ void Play(const LaunchOptions& options) {
   settings.OverlayFile(paths.assets / "settings.json");
   if (!options.settingsFile.empty()) settings.OverlayFile(options.settingsFile);
 
+  // Decoded while the display and its renderer start, which on a software renderer takes a while: the first
+  // frame's pictures, and on a thread of their own, those that the last start went on to draw.
+  PicturesAhead firstPictures(paths.assets / "art", FirstPictures());
+  std::vector<std::string> remembered = RememberedStartPictures(paths.cache);
+  std::erase_if(remembered, [first = FirstPictures()](const std::string& name) {
+    return std::ranges::find(first, name) != first.end();
+  });
+  PicturesAhead startPictures(paths.assets / "art", std::move(remembered));
   const platform::DataFolder folder(paths.data);
   platform::Device device{.paths = paths, .settings = settings, .preferences = folder.OpenPreferences(Alert)};
   platform::Window window(device, {.title = kGameName,
                                    .icon = device.paths.assets / "art/app_icon.png",
                                    .shape = PictureShape(options.size),
-                                   .size = options.size});
+                                   .size = options.size,
+                                   .pictureSizeKnown = [&](Vec2 picture) {
+                                     firstPictures.MakeFor(PixelsPerUnitOn(picture));
+                                     startPictures.MakeFor(PixelsPerUnitOn(picture));
+                                   }});
   Engine engine(device, std::random_device()());
+  UsePicturesAhead(std::move(firstPictures));
+  UsePicturesAhead(std::move(startPictures));
   StartGame();
   RunFrames(engine, window, device);
 }

@@ -97,15 +97,19 @@ Engine::State& Running() {
   return *running;
 }
 
-Engine::Engine(platform::Device& device, uint64_t seed) : state(std::make_unique<State>(device, seed)) {
-  if (running) throw std::logic_error("An engine is already running");
-  running = state.get();
+void KeepLargeBlocksOutOfTheHeap() {
 #ifdef __GLIBC__
   // Pictures come and go with screens and popups. Left to itself, the allocator keeps such blocks in its heap
   // once the first of them is freed, where the holes they leave are not given back; a fixed threshold keeps
   // what a closed screen released from staying in the game's memory.
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
+}
+
+Engine::Engine(platform::Device& device, uint64_t seed) : state(std::make_unique<State>(device, seed)) {
+  if (running) throw std::logic_error("An engine is already running");
+  running = state.get();
+  KeepLargeBlocksOutOfTheHeap();
 }
 
 Engine::~Engine() {

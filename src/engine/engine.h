@@ -52,5 +52,8 @@ class Engine {
 // The scene as it would be drawn now.
 platform::DrawList BuildDrawList();
 platform::Image CaptureScreen();
+// Has blocks the size of pictures and larger come straight from the system, and go back to it when freed. An
+// engine does it as it starts; what allocates such blocks before it, on threads of its own, does it first.
+void KeepLargeBlocksOutOfTheHeap();
 
 }  // namespace palvoro

@@ -1,6 +1,7 @@
 // The game's window on a real desktop, and the device that goes with it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ class Window {
     std::filesystem::path icon;
     Vec2 shape;                // of the picture, for the whole run
     std::optional<Vec2> size;  // of the window at first; without one it fits the desktop
+    // Told, before the window is made, the size in pixels that the picture is likely to have in it: what
+    // takes the window's size can start on it while the display makes the window.
+    std::function<void(Vec2)> pictureSizeKnown;
   };
 
   // Opens the window and gives the device its real clock, canvas, text, sound, desktop and locale. The device

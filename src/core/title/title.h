@@ -27,5 +27,8 @@ class Title : public GameEventHandler {
 
 // The logo over the city.
 Title& BuildTitleScene(Node& camera);
+// The pictures that the title shows in its first frame, which is the window's first picture.
+inline constexpr const char* kTitleBackdrop = "bg_city";
+inline constexpr const char* kTitleLogo = "logo";
 
 }  // namespace palvoro

@@ -7,8 +7,8 @@ Title& BuildTitleScene(Node& camera) {
   // Under the prologue, whose panels count from 10.
   Node& splash = camera.AddChild("Splash");
   GameEventHandler::SetPanel(0, splash.Add<Panel>());
-  kit::Backdrop(splash, "bg_city");
-  kit::Bob(kit::Image(splash, "logo", {0, std::max(Screen::Size().y * 0.35f, 412.0f)}));
+  kit::Backdrop(splash, kTitleBackdrop);
+  kit::Bob(kit::Image(splash, kTitleLogo, {0, std::max(Screen::Size().y * 0.35f, 412.0f)}));
 
   auto& title = camera.AddChild("Title").Add<Title>();
   title.loadingObj = splash;

@@ -137,11 +137,16 @@ SdlCanvas::SdlCanvas(const std::string& title, Vec2 size, Vec2 shape) : shape(sh
   }
 }
 
+Vec2 SdlCanvas::PictureSizeIn(Vec2 output, Vec2 shape) {
+  const Vec2 size = shape * std::min(output.x / shape.x, output.y / shape.y);
+  return {std::max(1, Round(size.x)), std::max(1, Round(size.y))};
+}
+
 SDL_Rect SdlCanvas::Viewport() const {
   const Vec2 output = OutputSize(renderer.get());
-  const Vec2 size = shape * std::min(output.x / shape.x, output.y / shape.y);
-  const int width = std::max(1, Round(size.x));
-  const int height = std::max(1, Round(size.y));
+  const Vec2 size = PictureSizeIn(output, shape);
+  const int width = static_cast<int>(size.x);
+  const int height = static_cast<int>(size.y);
   return {(Round(output.x) - width) / 2, (Round(output.y) - height) / 2, width, height};
 }
 

@@ -31,6 +31,8 @@ class SdlCanvas final : public Canvas {
   bool PaintsInPlace() const { return partialCopy != nullptr; }
 
   SDL_Window* Window() const { return window.get(); }
+  // The size of the picture, without the bars, where the window has this many pixels.
+  static Vec2 PictureSizeIn(Vec2 output, Vec2 shape);
   // From the window's coordinates, in which the mouse reports, to the picture's pixels.
   Vec2 ToPicture(Vec2 point) const;
 

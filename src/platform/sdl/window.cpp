@@ -53,6 +53,24 @@ std::optional<std::string> UserLocale() {
   return std::nullopt;
 }
 
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+// The icon goes to the display whole, as a property of the window, before the window shows: at 512 pixels
+// that is 2 MB and some 5 ms. No desktop shows a window's icon anywhere near that big.
+constexpr int kIconSide = 256;
+
+Surface LoadIcon(const std::filesystem::path& file) {
+  Surface icon(IMG_Load(file.c_str()));
+  if (!icon || (icon->w <= kIconSide && icon->h <= kIconSide)) return icon;
+  const float scale = static_cast<float>(kIconSide) / std::max(icon->w, icon->h);
+  Surface rgba(SDL_ConvertSurfaceFormat(icon.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  Surface small(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(icon->w * scale)),
+                                               std::max(1, static_cast<int>(icon->h * scale)), 32,
+                                               SDL_PIXELFORMAT_ARGB8888));
+  if (!rgba || !small || SDL_SoftStretchLinear(rgba.get(), nullptr, small.get(), nullptr) != 0) return icon;
+  return small;
+}
+
 // With no display SDL falls back on drawing where nobody can see it.
 bool FellBackOffscreen() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -126,12 +144,14 @@ Window::Window(Device& device, const Options& options) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
 
   // Read while the display starts, which on a software renderer takes a while, and not after it.
-  using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
   std::future<Surface> icon =
-      std::async(std::launch::async, [file = options.icon] { return Surface(IMG_Load(file.c_str())); });
+      std::async(std::launch::async, [file = options.icon] { return LoadIcon(file); });
   const SdlSubsystem video(SDL_INIT_VIDEO);
   if (video.started && FellBackOffscreen()) throw DeviceError("There is no display to play on.");
   const Vec2 size = options.size.value_or(SizeThatFitsDesktop(options.shape));
+  if (options.pictureSizeKnown)
+    options.pictureSizeKnown(
+        SdlCanvas::PictureSizeIn({std::lround(size.x), std::lround(size.y)}, options.shape));
   auto opened = std::make_unique<SdlCanvas>(options.title, size, options.shape);
   canvas = opened.get();
   device.canvas = std::move(opened);
