@@ -33,6 +33,9 @@ SETTLE_SECONDS = 2
 # Longer than a start of the game lasts, after which it notes in its cache what the start drew.
 START_SECONDS = 4
 IDLE_SECONDS = 5
+# The resident set is read this long after the lobby takes input, in each timed launch, and the median kept.
+MEMORY_AFTER_SECONDS = 3
+EMPTY_WINDOW_RUNS = 3
 # Other games, for comparison: a word game's new-game dialog and a puzzle's title screen.
 # Without a sound device Hex-a-Hop does not start, so it is given SDL's silent one.
 YARDSTICKS = {"Tanglet": (["tanglet"], {}), "Hex-a-Hop": (["hex-a-hop"], {"SDL_AUDIODRIVER": "dummy"})}
@@ -302,11 +305,13 @@ def main():
         others = yardsticks(env, runs)
         # The first start fills the disk cache, and the game's own, in which a start notes what it drew for the
         # next: the timed starts are those of a player who has played before, as the save's is. The rest are timed.
-        launches = []
+        launches, resident = [], []
         for run in range(runs + 1):
             game = Game(save / "data", env)
             game.wait_for_lobby()
             launches.append(game.seconds_to_lobby)
+            time.sleep(MEMORY_AFTER_SECONDS)
+            resident.append(game.resident_megabytes())
             if run == 0:
                 keep_cache(game, save / "data")
             if run < runs:
@@ -316,8 +321,7 @@ def main():
         print(f"Launch to a lobby that takes input, warm disk cache: median {statistics.median(launches):.3f} s, "
               f"slowest {launches[-1]:.3f} s of {runs}")
 
-        time.sleep(3)
-        used = game.resident_megabytes()
+        used = statistics.median(resident[1:])
         game.minimise(env)
         time.sleep(1)
         minimised = game.cpu_share(10)
@@ -343,11 +347,12 @@ def main():
         for name, figures in others.items():
             print(f"  {name}, left alone: {percent(figures['idle'])} of a core")
 
-        empty = subprocess.run([BUILD / "palvoro-bench", "--empty-window", "3"], env=env, capture_output=True,
-                               text=True, check=True)
-        empty_megabytes = int(empty.stdout.split()[-1]) / 1000
-        print(f"Memory: {used:.0f} MB in the lobby, {empty_megabytes:.0f} MB for an empty window of the same kind, "
-              f"{used - empty_megabytes:.0f} MB above it")
+        empty = [subprocess.run([BUILD / "palvoro-bench", "--empty-window", str(MEMORY_AFTER_SECONDS)], env=env,
+                                capture_output=True, text=True, check=True) for _ in range(EMPTY_WINDOW_RUNS)]
+        empty_megabytes = statistics.median(int(run.stdout.split()[-1]) / 1000 for run in empty)
+        print(f"Memory, medians: {used:.1f} MB in the lobby {MEMORY_AFTER_SECONDS} s after it takes input "
+              f"({', '.join(f'{megabytes:.1f}' for megabytes in sorted(resident[1:]))}), {empty_megabytes:.1f} MB "
+              f"for an empty window of the same kind, {used - empty_megabytes:.1f} MB above it")
         for name, figures in others.items():
             print(f"  {name}: {figures['memory']:.0f} MB")
         print(f"Load average at the end: {' '.join(Path('/proc/loadavg').read_text().split()[:3])}")

@@ -42,18 +42,29 @@ double WavSeconds(std::string_view bytes) {
   return 0;
 }
 
+double Seconds(std::string_view oggOrWav) {
+  return oggOrWav.starts_with("OggS")   ? OggSeconds(oggOrWav)
+         : oggOrWav.starts_with("RIFF") ? WavSeconds(oggOrWav)
+                                        : 0;
+}
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> LoadAudioClip(const std::filesystem::path& file) {
-  return AudioClipFromBytes(ReadFile(file).value_or(""));
+  const auto mapped = MappedFile::Open(file);
+  if (!mapped) return nullptr;
+  const double seconds = Seconds(mapped->Bytes());
+  // Only its length has been read, from its first and last pages, which are let go until it is played.
+  mapped->Forget();
+  if (seconds <= 0) return nullptr;
+  return std::make_shared<AudioClip>(AudioClip{mapped->Bytes(), seconds, mapped});
 }
 
 std::shared_ptr<const AudioClip> AudioClipFromBytes(std::string oggOrWav) {
-  const double seconds = oggOrWav.starts_with("OggS")   ? OggSeconds(oggOrWav)
-                         : oggOrWav.starts_with("RIFF") ? WavSeconds(oggOrWav)
-                                                        : 0;
+  const double seconds = Seconds(oggOrWav);
   if (seconds <= 0) return nullptr;
-  return std::make_shared<AudioClip>(AudioClip{std::move(oggOrWav), seconds});
+  auto held = std::make_shared<const std::string>(std::move(oggOrWav));
+  return std::make_shared<AudioClip>(AudioClip{*held, seconds, held});
 }
 
 std::shared_ptr<const AudioClip> AudioClipFromPcm(std::string_view samples, int sampleRate) {

@@ -1,5 +1,6 @@
-// Sound: clips, and channels that play one clip at a time. A clip stays encoded until it is first played,
-// so loading all of them at start-up costs next to nothing.
+// Sound: clips, and channels that play one clip at a time. A clip stays encoded until it is first played, and
+// one loaded from a file stays in the file until then, so loading all of them at start-up costs next to
+// nothing.
 #pragma once
 
 #include <filesystem>
@@ -10,8 +11,9 @@
 namespace palvoro::platform {
 
 struct AudioClip {
-  std::string bytes;   // an Ogg Vorbis or WAV file
-  double seconds = 0;  // its length
+  std::string_view bytes;  // an Ogg Vorbis or WAV file, held by `holder`
+  double seconds = 0;      // its length
+  std::shared_ptr<const void> holder;
 };
 
 // Each gives null for what is not a sound.

@@ -1,7 +1,11 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <glib.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/error.h"
 #include "platform/log.h"
@@ -41,6 +45,30 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   if (!g_file_get_contents(file.c_str(), &bytes, &size, nullptr)) return std::nullopt;
   const Owned<char, g_free> owner(bytes);
   return std::string(bytes, size);
+}
+
+std::shared_ptr<const MappedFile> MappedFile::Open(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  struct stat status {};
+  void* start = MAP_FAILED;
+  // An empty file cannot be mapped; it needs no memory either.
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    start =
+        status.st_size == 0 ? nullptr : mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+  }
+  close(descriptor);
+  if (start == MAP_FAILED) return nullptr;
+  return std::shared_ptr<const MappedFile>(new MappedFile(start, static_cast<size_t>(status.st_size)));
+}
+
+MappedFile::~MappedFile() {
+  if (start) munmap(start, size);
+}
+
+void MappedFile::Forget() const {
+  // The mapping is never written, so its pages are the file's own and none of them is lost.
+  if (start) madvise(start, size, MADV_DONTNEED);
 }
 
 bool WriteFile(const fs::path& file, std::string_view bytes) {

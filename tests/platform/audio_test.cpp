@@ -11,7 +11,7 @@ std::shared_ptr<const AudioClip> Silence(int seconds) {
 }
 
 TEST(AudioClip, KnowsItsLengthOrIsRefused) {
-  std::string wav = Silence(2)->bytes;
+  std::string wav(Silence(2)->bytes);
   EXPECT_EQ(AudioClipFromBytes(wav)->seconds, 2);
   wav.replace(40, 4, "\xFF\xFF\xFF\x7F");  // the length that a streaming writer claims
   EXPECT_EQ(AudioClipFromBytes(wav)->seconds, 2);

@@ -20,7 +20,8 @@ constexpr std::u32string_view kPlainInitials = U"ㄱㄱㄴㄷㄷㄹㅁㅂㅂㅅ�
 }  // namespace
 
 void BonusWordList::Read(const TableFolder& files) {
-  lines = files.ReadText("words.txt");
+  file = files.MapText("words.txt");
+  lines = file->Bytes();
   // The search halves the list, so one word out of place would hide others without a word of warning.
   std::string_view previous, rest = lines;
   for (int line = 1; !rest.empty(); ++line) {
@@ -31,10 +32,18 @@ void BonusWordList::Read(const TableFolder& files) {
     previous = word;
     rest.remove_prefix(std::min(entry.size() + 1, rest.size()));
   }
+  file->Forget();
 }
 
 std::optional<std::string_view> BonusWordList::Find(std::string_view word) const {
-  const std::string wanted = ToUpper(word);
+  if (!file) return std::nullopt;
+  const auto found = Search(ToUpper(word));
+  // The pages that a look-up read are let go, or a long game would gather the whole list in memory.
+  file->Forget();
+  return found;
+}
+
+std::optional<std::string_view> BonusWordList::Search(std::string_view wanted) const {
   // `range` is always whole lines. UTF-8 compared as bytes sorts by code point, as the list does.
   std::string_view range = lines;
   while (!range.empty()) {

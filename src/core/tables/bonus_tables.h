@@ -1,7 +1,9 @@
 // The words that count as a bonus when they are formed on a board that did not ask for them. The lists are
-// large, so each stays the sorted text that it was baked as and is searched by bisection.
+// large, so each stays the sorted text that it was baked as, in the file, and is searched by bisection: a
+// look-up reads a few pages of it, and the game keeps none of it in its own memory.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,9 @@
 namespace palvoro {
 
 class TableFolder;
+namespace platform {
+class MappedFile;
+}
 
 class BonusWordList {
  public:
@@ -17,7 +22,10 @@ class BonusWordList {
   std::optional<std::string_view> Find(std::string_view word) const;
 
  private:
-  std::string lines;
+  std::optional<std::string_view> Search(std::string_view upperCase) const;
+
+  std::shared_ptr<const platform::MappedFile> file;
+  std::string_view lines;
 };
 
 // English and Korean.

@@ -82,6 +82,13 @@ std::string TableFolder::ReadText(const std::string& file) const {
   return std::move(*text);
 }
 
+std::shared_ptr<const platform::MappedFile> TableFolder::MapText(const std::string& file) const {
+  const auto path = folder / (table + "." + file);
+  auto mapped = platform::MappedFile::Open(path);
+  if (!mapped) throw TableError(path.string() + ": the file cannot be read");
+  return mapped;
+}
+
 SheetFile TableFolder::Open(const std::string& sheet) const {
   return SheetFile(table + "." + sheet + ".tsv", ReadText(sheet + ".tsv"));
 }

@@ -10,6 +10,7 @@
 #include "core/data/record.h"
 #include "core/tables/sheet.h"
 #include "engine/base/enum.h"
+#include "platform/files.h"
 
 namespace palvoro {
 
@@ -61,6 +62,8 @@ class TableFolder {
 
   // The whole of "<table>.<file>".
   std::string ReadText(const std::string& file) const;
+  // The same, read only where it is looked at (see platform::MappedFile).
+  std::shared_ptr<const platform::MappedFile> MapText(const std::string& file) const;
   std::string FileName(const std::string& file) const { return table + "." + file; }
 
   template <Record Row>

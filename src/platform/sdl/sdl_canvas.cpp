@@ -125,6 +125,13 @@ SdlCanvas::SdlCanvas(const std::string& title, Vec2 size, Vec2 shape) : shape(sh
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // With shaders, SDL compiles a dozen programs as it starts, for pixel formats that the game never draws,
+  // and the OpenGL library keeps each of them (9 MB on a software renderer). Without, only what is drawn is
+  // made, and pictures come out the same.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+  // Nothing is drawn by depth or stencil, so the window's picture needs no buffers for them.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   window.reset(SDL_CreateWindow(
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(size.x), Round(size.y),
       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
