@@ -41,6 +41,15 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+// Of that, the pages mapped from files (the program, its libraries, and the sounds and word lists read in
+// place).
+double FileBackedMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("RssFile:")) return std::stod(line.substr(8)) / 1000;
+  return 0;
+}
+
 // The stage whose answers have the most letters, and so the most tiles.
 int FullestStage() {
   int fullest = 1;
@@ -315,6 +324,7 @@ void PlayStagesInOneRun(benchmark::State& state) {
     player.StartOnStage(kFirst);
     DrawForAWhile(player);
     const double atFirst = ResidentMegabytes();
+    const double filesAtFirst = FileBackedMegabytes();
     const double gameStart = Device().clock->RealSeconds();
     const auto start = Clock::now();
     double drawingMs = 0;
@@ -332,6 +342,8 @@ void PlayStagesInOneRun(benchmark::State& state) {
     state.counters["rss_at_30_MB"] = atFirst;
     state.counters["rss_at_300_MB"] = atLast;
     state.counters["growth_percent"] = (atLast / atFirst - 1) * 100;
+    state.counters["file_backed_at_30_MB"] = filesAtFirst;
+    state.counters["file_backed_at_300_MB"] = FileBackedMegabytes();
     // What is left once the allocator has handed back what it keeps in reserve.
     malloc_trim(0);
     state.counters["rss_at_300_trimmed_MB"] = ResidentMegabytes();

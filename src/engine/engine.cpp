@@ -24,6 +24,8 @@ constexpr float kLongestFrame = 1.0f / 3;
 constexpr double kLivelySeconds = 0.5;
 constexpr double kAmbientEarliness = 0.9;
 constexpr int kFramesBetweenTidying = 240;
+// Every so many tidyings, the pages left free between the allocator's blocks go back to the system.
+constexpr int kTidyingsBetweenTrims = 8;
 constexpr double kPictureIdleSeconds = 10;
 // Pixels and other blocks of this size or more come straight from the system and go back to it when freed.
 // The pixels of many texts are among them (a line 300 pixels wide and 40 high takes 48 kB): texts come and go
@@ -163,7 +165,14 @@ bool Engine::Step(float seconds, bool draw) {
   state->world.RunDestruction();
   state->scheduler.Sweep();
 
-  if (state->frame % kFramesBetweenTidying == 0) ReleaseUnusedPictures(kPictureIdleSeconds);
+  if (state->frame % kFramesBetweenTidying == 0) {
+    ReleaseUnusedPictures(kPictureIdleSeconds);
+#ifdef __GLIBC__
+    // Screens and popups that closed leave holes in the heap among blocks still in use; the allocator keeps
+    // their pages unless asked.
+    if (state->frame % (kFramesBetweenTidying * kTidyingsBetweenTrims) == 0) malloc_trim(0);
+#endif
+  }
   if (state->quitAsked) Quit(*state);
   return drew;
 }

@@ -10,9 +10,9 @@
 namespace palvoro {
 
 // Only the driver and the tests read the journal, a few steps at a time; a stage plays some twenty sounds and
-// sends some ten events, so this keeps the last twenty stages or more. The real game never reads it, so this
-// is also all that it costs there.
-inline constexpr size_t kMostJournalEntries = 512;
+// sends some ten events, so this keeps the last two stages or more. The real game never reads it, so this is
+// also all that it costs there.
+inline constexpr size_t kMostJournalEntries = 64;
 
 struct AnalyticsRecord {
   std::string name;
