@@ -12,7 +12,8 @@ class Node;
 
 // Plugs the game into a running engine and enters the title scene.
 void StartGame();
-// The pictures of the game's first frame, to be decoded while the display starts (`PicturesAhead`).
+// The pictures of the game's first frame, to be decoded while the display starts (`PicturesAhead`). The first
+// is the backdrop, which the window can show before that frame.
 std::vector<std::string> FirstPictures();
 // The window's pixels to an interface unit that the game will lay itself out by on a picture of this size in
 // pixels; 0 if it has none.

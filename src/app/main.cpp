@@ -104,10 +104,12 @@ void Play(const LaunchOptions& options) {
                                    .icon = device.paths.assets / "art/app_icon.png",
                                    .shape = PictureShape(options.size),
                                    .size = options.size,
-                                   .pictureSizeKnown = [&](Vec2 picture) {
-                                     firstPictures.MakeFor(PixelsPerUnitOn(picture));
-                                     startPictures.MakeFor(PixelsPerUnitOn(picture));
-                                   }});
+                                   .pictureSizeKnown =
+                                       [&](Vec2 picture) {
+                                         firstPictures.MakeFor(PixelsPerUnitOn(picture));
+                                         startPictures.MakeFor(PixelsPerUnitOn(picture));
+                                       },
+                                   .opening = [&] { return firstPictures.FirstAsDecoded(); }});
   Engine engine(device, std::random_device()());
   UsePicturesAhead(std::move(firstPictures));
   UsePicturesAhead(std::move(startPictures));

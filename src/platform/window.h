@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ class Window {
     // Told, before the window is made, the size in pixels that the picture is likely to have in it: what
     // takes the window's size can start on it while the display makes the window.
     std::function<void(Vec2)> pictureSizeKnown;
+    // A picture to show while the renderer starts, where the display can show one that soon: it covers the
+    // picture's part of the window, as a backdrop would.
+    std::function<std::shared_ptr<const Image>()> opening;
   };
 
   // Opens the window and gives the device its real clock, canvas, text, sound, desktop and locale. The device

@@ -179,6 +179,29 @@ TEST_F(PicturesAheadOfOwnArt, OfSeveralThreadsAreEachTakenFromTheirs) {
   EXPECT_THAT(TakeMissingReports(), testing::ElementsAre("missing picture: broken"));
 }
 
+TEST_F(PicturesAheadOfOwnArt, HandTheFirstOverAsDecodedWithoutWaitingForTheScale) {
+  KeepingRun run(assets);
+  PicturesAhead ahead(assets / "art", {"sky", "spare"});
+  const auto first = ahead.FirstAsDecoded();
+  ASSERT_TRUE(first);
+  ExpectSame(*first, original);
+  EXPECT_FALSE(ahead.FirstAsDecoded());
+  // The frames still get theirs, made at their size.
+  ahead.MakeFor(1);
+  UsePicturesAhead(std::move(ahead));
+  std::filesystem::remove(assets / "art/sky.png");
+  const auto sky = run.Draw("sky");
+  ASSERT_TRUE(sky);
+  ExpectSame(*sky, drawnSky);
+
+  // A first that cannot be had gives none at once, whatever follows it.
+  for (const auto& names :
+       std::vector<std::vector<std::string>>{{"broken", "spare"}, {"no such picture", "spare"}, {}}) {
+    PicturesAhead without(assets / "art", names);
+    EXPECT_FALSE(without.FirstAsDecoded()) << testing::PrintToString(names);
+  }
+}
+
 TEST_F(PicturesAheadOfOwnArt, TheRunTellsWhatItDrewFirst) {
   KeepingRun run(assets);
   ASSERT_TRUE(run.Draw("sky"));

@@ -69,18 +69,30 @@ class PictureLibrary {
   // the window's scale is known, the pictures at the size that a frame would make them.
   static PicturesAhead::Decoded DecodeAhead(const std::filesystem::path& art,
                                             const std::vector<std::string>& names,
-                                            std::future<float> pixelsPerUnit) {
+                                            std::future<float> pixelsPerUnit,
+                                            std::promise<std::shared_ptr<const platform::Image>> first) {
     PicturesAhead::Decoded decoded;
     // Its own reading of the indexes, as the library's is made only once the engine runs; the library
     // reports what is wrong with them.
     const auto pictures = ReadIndexes(art, false);
     std::vector<std::pair<PicturesAhead::Made*, Vec2>> sizes;
-    for (const auto& name : names)
+    bool handedOver = false;
+    for (const auto& name : names) {
       if (const auto found = pictures.find(name); found != pictures.end()) {
         auto& made = decoded[found->second->file.native()];
         made.pixels = platform::LoadImage(found->second->file);
         sizes.emplace_back(&made, found->second->size);
+        if (&name == &names.front() && made.pixels) {
+          // Handed over before it is copied for the frames, which can wait for it.
+          const auto shared = std::make_shared<const platform::Image>(std::move(*made.pixels));
+          first.set_value(shared);
+          handedOver = true;
+          made.pixels = *shared;
+        }
       }
+      if (&name == &names.front() && !handedOver) first.set_value(nullptr);
+    }
+    if (names.empty()) first.set_value(nullptr);
     const float scale = pixelsPerUnit.get();
     if (scale > 0)
       for (auto& [made, size] : sizes) {
@@ -146,10 +158,13 @@ PicturesAhead::PicturesAhead(std::filesystem::path art, std::vector<std::string>
   // Before the engine starts, and so before it does this itself: a large block that the thread freed first
   // would have the allocator keep the next ones in its heap.
   KeepLargeBlocksOutOfTheHeap();
-  decoded = std::async(std::launch::async, [art = std::move(art), names = std::move(names),
-                                            scale = pixelsPerUnit.get_future()]() mutable {
-    return PictureLibrary::DecodeAhead(art, names, std::move(scale));
-  });
+  std::promise<std::shared_ptr<const platform::Image>> firstDecoded;
+  first = firstDecoded.get_future();
+  decoded = std::async(
+      std::launch::async, [art = std::move(art), names = std::move(names), scale = pixelsPerUnit.get_future(),
+                           firstDecoded = std::move(firstDecoded)]() mutable {
+        return PictureLibrary::DecodeAhead(art, names, std::move(scale), std::move(firstDecoded));
+      });
 }
 
 // The thread may still wait for the scale, and the future's end waits for the thread.
@@ -163,6 +178,15 @@ void PicturesAhead::MakeFor(float scale) {
 
 bool PicturesAhead::Done() const {
   return scaleGiven && decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<const platform::Image> PicturesAhead::FirstAsDecoded() {
+  if (!first.valid()) return nullptr;
+  try {
+    return first.get();
+  } catch (const std::future_error&) {  // the thread ended without it
+    return nullptr;
+  }
 }
 
 PicturesAhead::Decoded PicturesAhead::Take() {

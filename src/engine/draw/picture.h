@@ -61,6 +61,10 @@ class PicturesAhead {
   // interface unit are these, as a frame would (0: at the size they were made). A frame that finds another
   // number makes them itself.
   void MakeFor(float pixelsPerUnit);
+  // The first of the pictures as it was decoded, before it is made at its drawn size, for a window to show
+  // before the first frame: it waits for that one alone. None if it is no picture or cannot be decoded, or if
+  // it was asked for before.
+  std::shared_ptr<const platform::Image> FirstAsDecoded();
 
  private:
   friend class PictureLibrary;
@@ -79,6 +83,7 @@ class PicturesAhead {
   std::promise<float> pixelsPerUnit;
   bool scaleGiven = false;
   std::future<Decoded> decoded;
+  std::future<std::shared_ptr<const platform::Image>> first;
 };
 
 // Hands the pictures decoded ahead to the running engine, for the frames that first draw them; a frame waits

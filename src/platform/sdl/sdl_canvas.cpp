@@ -11,6 +11,7 @@
 #include "platform/damage.h"
 #include "platform/error.h"
 #include "platform/log.h"
+#include "platform/sdl/x11_window.h"
 #include "platform/shrink.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -120,7 +121,7 @@ Vec2 OutputSize(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(const std::string& title, Vec2 size, Vec2 shape) : shape(shape) {
+SdlCanvas::SdlCanvas(const std::string& title, Vec2 size, Vec2 shape, const Opening& opening) : shape(shape) {
   if (!video.started) throw DeviceError(fmt::format("There is no display to play on ({}).", SDL_GetError()));
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -132,16 +133,66 @@ SdlCanvas::SdlCanvas(const std::string& title, Vec2 size, Vec2 shape) : shape(sh
   // Nothing is drawn by depth or stencil, so the window's picture needs no buffers for them.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  window.reset(SDL_CreateWindow(
-      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(size.x), Round(size.y),
-      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (window) {
-    renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  if (opening) OpenWithOpening(title, size, opening);
+  if (!renderer) {
+    window = {SDL_CreateWindow(
+                  title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(size.x), Round(size.y),
+                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+              SDL_DestroyWindow};
+    if (window) {
+      renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>(
+          SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    }
   }
   if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), Premultiplied()) != 0) {
     throw DeviceError(fmt::format("The display cannot draw with OpenGL ({}).", SDL_GetError()));
   }
+}
+
+// On an X display the window can be made without OpenGL, and shown at once, while the OpenGL library loads as
+// the renderer is made; on a software renderer that takes most of the time to the first frame.
+void SdlCanvas::OpenWithOpening(const std::string& title, Vec2 size, const Opening& opening) {
+  SDL_Window* early = OpenX11WindowForOpenGl(title, Round(size.x), Round(size.y));
+  if (!early) return;
+  window = {early, DestroyX11Window};
+  if (const std::shared_ptr<const Image> picture = opening()) ShowOpening(*picture);
+  renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>(
+      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  if (renderer) return;
+  LogWarning(fmt::format("OpenGL cannot draw in a window made before it: {}", SDL_GetError()));
+  window.reset();
+  mapped = false;
+}
+
+// The picture covers the window's picture, cut about its centre to its shape as a backdrop is, with bars
+// beside it. It is painted on the processor and sent to the display as it is.
+void SdlCanvas::ShowOpening(const Image& picture) {
+  // Else SDL would make a renderer of its own to paint the window with, and load OpenGL to do it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+  if (!surface || picture.width <= 0 || picture.pixels.size() != 4u * picture.width * picture.height) return;
+  const Vec2 size = PictureSizeIn({surface->w, surface->h}, shape);
+  SDL_Rect viewport{(surface->w - static_cast<int>(size.x)) / 2, (surface->h - static_cast<int>(size.y)) / 2,
+                    static_cast<int>(size.x), static_cast<int>(size.y)};
+  const float scale = std::max(size.x / picture.width, size.y / picture.height);
+  const int cutWidth = std::clamp(Round(size.x / scale), 1, picture.width);
+  const int cutHeight = std::clamp(Round(size.y / scale), 1, picture.height);
+  const int cutLeft = (picture.width - cutWidth) / 2;
+  const int cutTop = (picture.height - cutHeight) / 2;
+  // Only the part that shows is read, where it lies.
+  const Owned<SDL_Surface, SDL_FreeSurface> cut(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(&picture.pixels[4u * (static_cast<size_t>(cutTop) * picture.width + cutLeft)]),
+      cutWidth, cutHeight, 32, 4 * picture.width, SDL_PIXELFORMAT_RGBA32));
+  const Owned<SDL_Surface, SDL_FreeSurface> scaled(
+      SDL_CreateRGBSurfaceWithFormat(0, viewport.w, viewport.h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!cut || !scaled || SDL_SoftStretchLinear(cut.get(), nullptr, scaled.get(), nullptr) != 0) return;
+  SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_NONE);
+  if (viewport.w < surface->w || viewport.h < surface->h)
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kBars.r, kBars.g, kBars.b));
+  if (SDL_BlitSurface(scaled.get(), nullptr, surface, &viewport) != 0) return;
+  SDL_ShowWindow(window.get());
+  SDL_UpdateWindowSurface(window.get());
+  mapped = true;
 }
 
 Vec2 SdlCanvas::PictureSizeIn(Vec2 output, Vec2 shape) {

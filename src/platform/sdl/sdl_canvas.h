@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -14,9 +16,14 @@ namespace palvoro::platform {
 
 class SdlCanvas final : public Canvas {
  public:
-  // The window shows with the first picture presented in it. Throws a DeviceError when there is nothing to
+  // A picture to show in the window while the renderer starts, covering the picture's part of it; nothing if
+  // there is none.
+  using Opening = std::function<std::shared_ptr<const Image>()>;
+
+  // The window shows with the opening picture, where the display can show one before the renderer has
+  // started, or else with the first picture presented in it. Throws a DeviceError when there is nothing to
   // draw on.
-  SdlCanvas(const std::string& title, Vec2 size, Vec2 shape);
+  SdlCanvas(const std::string& title, Vec2 size, Vec2 shape, const Opening& opening = {});
   ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -43,12 +50,16 @@ class SdlCanvas final : public Canvas {
   // Paints the changed parts straight into the window and shows only them, where the display allows it.
   bool PresentInPlace(const DrawList& frame, const SDL_Rect& viewport);
   void ShowOnceDrawn();
+  // Makes the window and its renderer, having shown the opening picture in it before the renderer starts;
+  // leaves both empty where that cannot be done.
+  void OpenWithOpening(const std::string& title, Vec2 size, const Opening& opening);
+  void ShowOpening(const Image& picture);
 
   struct PartialCopy;
 
   Vec2 shape;
   SdlSubsystem video{SDL_INIT_VIDEO};
-  Owned<SDL_Window, SDL_DestroyWindow> window;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
   std::shared_ptr<SDL_Renderer> renderer;  // textures watch it, to know whether they have outlived it
   std::vector<SDL_Vertex> vertices;
   std::vector<int> quadIndices;

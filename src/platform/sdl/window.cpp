@@ -152,7 +152,7 @@ Window::Window(Device& device, const Options& options) {
   if (options.pictureSizeKnown)
     options.pictureSizeKnown(
         SdlCanvas::PictureSizeIn({std::lround(size.x), std::lround(size.y)}, options.shape));
-  auto opened = std::make_unique<SdlCanvas>(options.title, size, options.shape);
+  auto opened = std::make_unique<SdlCanvas>(options.title, size, options.shape, options.opening);
   canvas = opened.get();
   device.canvas = std::move(opened);
 
