@@ -155,7 +155,10 @@ void SdlCanvas::OpenWithOpening(const std::string& title, Vec2 size, const Openi
   SDL_Window* early = OpenX11WindowForOpenGl(title, Round(size.x), Round(size.y));
   if (!early) return;
   window = {early, DestroyX11Window};
-  if (const std::shared_ptr<const Image> picture = opening()) ShowOpening(*picture);
+  {
+    const std::jthread loading = LoadOpenGlAhead(window.get());
+    if (const std::shared_ptr<const Image> picture = opening()) ShowOpening(*picture);
+  }
   renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>(
       SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
   if (renderer) return;

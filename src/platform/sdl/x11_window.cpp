@@ -6,11 +6,14 @@
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 #include <xcb/glx.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <tuple>
 
@@ -54,6 +57,36 @@ std::vector<GlxVisual> QueryGlxVisuals(Display* display, int screen) {
       xcb_glx_get_visual_configs_property_list(reply.get()),
       static_cast<size_t>(xcb_glx_get_visual_configs_property_list_length(reply.get())));
   return ReadGlxVisuals(properties, reply->num_properties);
+}
+
+// The names of the vendors whose OpenGL libraries the display's screen asks for, as the library that
+// dispatches OpenGL calls reads them to choose which to load; empty where the display names none.
+std::string GlxVendorNames(Display* display, int screen) {
+  constexpr uint32_t kVendorNames = 0x20F6;
+  xcb_connection_t* connection = XGetXCBConnection(display);
+  const xcb_query_extension_reply_t* glx = xcb_get_extension_data(connection, &xcb_glx_id);
+  if (!glx || !glx->present) return {};
+  xcb_generic_error_t* error = nullptr;
+  const Owned<xcb_glx_query_server_string_reply_t, std::free> reply(xcb_glx_query_server_string_reply(
+      connection, xcb_glx_query_server_string(connection, static_cast<uint32_t>(screen), kVendorNames),
+      &error));
+  std::free(error);
+  if (!reply) return {};
+  const char* names = xcb_glx_query_server_string_string(reply.get());
+  const int length = xcb_glx_query_server_string_string_length(reply.get());
+  std::string text(names, static_cast<size_t>(std::max(0, length)));
+  text.resize(std::strlen(text.c_str()));  // up to a terminator that the server may have counted in
+  return text;
+}
+
+// Where Mesa's loader looks for its drivers: the first folder that its setting names, or the folder of
+// drivers beside its own library.
+std::string MesaDriverFolder(void* mesa) {
+  if (const char* chosen = std::getenv("LIBGL_DRIVERS_PATH"); chosen && *chosen)
+    return std::string(chosen, std::strcspn(chosen, ":"));
+  char origin[4096] = {};
+  if (dlinfo(mesa, RTLD_DI_ORIGIN, origin) != 0) return {};
+  return std::string(origin) + "/dri";
 }
 
 Atom Named(Display* display, const char* name) { return XInternAtom(display, name, False); }
@@ -185,6 +218,26 @@ SDL_Window* OpenX11WindowForOpenGl(const std::string& title, int width, int heig
   SDL_SetWindowResizable(made, SDL_TRUE);
   XFlush(display);
   return made;
+}
+
+std::jthread LoadOpenGlAhead(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return {};
+  // A library of the player's own choosing is not second-guessed.
+  if (std::getenv("SDL_VIDEO_GL_DRIVER") || std::getenv("__GLX_VENDOR_LIBRARY_NAME")) return {};
+  const std::string vendors = GlxVendorNames(system.info.x11.display, DefaultScreen(system.info.x11.display));
+  if (vendors.substr(0, vendors.find(' ')) != "mesa") return {};
+  // Loaded as SDL, the dispatch library and Mesa's loader load them, and kept, as they keep them. Mesa
+  // installs its drivers as one library under several names, which the dynamic loader knows as one, so the
+  // software renderer's name brings in whichever driver the display turns out to need.
+  return std::jthread([] {
+    dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
+    void* mesa = dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!mesa) return;
+    if (const std::string folder = MesaDriverFolder(mesa); !folder.empty())
+      dlopen((folder + "/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
+  });
 }
 
 void DestroyX11Window(SDL_Window* window) {

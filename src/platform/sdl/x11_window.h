@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct SDL_Window;
@@ -42,5 +43,10 @@ std::optional<uint32_t> PlainGlxVisual(std::span<const GlxVisual> visuals);
 // it did not make to its maker.
 SDL_Window* OpenX11WindowForOpenGl(const std::string& title, int width, int height);
 void DestroyX11Window(SDL_Window* window);
+
+// Starts loading, on a thread of its own, the OpenGL libraries that SDL is going to load for this window,
+// where its display names Mesa's as its OpenGL: so that the time they take passes while the window shows
+// its opening picture. Nothing is started for other vendors, whose libraries are not these.
+std::jthread LoadOpenGlAhead(SDL_Window* window);
 
 }  // namespace palvoro::platform
