@@ -7,7 +7,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dlfcn.h>
-#include <link.h>
 #include <unistd.h>
 #include <xcb/glx.h>
 
