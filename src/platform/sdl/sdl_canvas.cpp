@@ -173,7 +173,9 @@ void SdlCanvas::ShowOpening(const Image& picture) {
   // Else SDL would make a renderer of its own to paint the window with, and load OpenGL to do it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* surface = SDL_GetWindowSurface(window.get());
-  if (!surface || picture.width <= 0 || picture.pixels.size() != 4u * picture.width * picture.height) return;
+  if (!surface || picture.width <= 0 || picture.height <= 0 ||
+      picture.pixels.size() != 4u * picture.width * picture.height)
+    return;
   const Vec2 size = PictureSizeIn({surface->w, surface->h}, shape);
   SDL_Rect viewport{(surface->w - static_cast<int>(size.x)) / 2, (surface->h - static_cast<int>(size.y)) / 2,
                     static_cast<int>(size.x), static_cast<int>(size.y)};
