@@ -33,6 +33,9 @@ SETTLE_SECONDS = 2
 # Longer than a start of the game lasts, after which it notes in its cache what the start drew.
 START_SECONDS = 4
 IDLE_SECONDS = 5
+# The system counts a process's time in hundredths of a second, so over 30 s a share moves in steps of 0.03 %:
+# fine enough for the aim of 0.2 % while minimised, which over 10 s would be two steps.
+MINIMISED_SECONDS = 30
 # The resident set is read this long after the lobby takes input, in each timed launch, and the median kept.
 MEMORY_AFTER_SECONDS = 3
 EMPTY_WINDOW_RUNS = 3
@@ -324,10 +327,10 @@ def main():
         used = statistics.median(resident[1:])
         game.minimise(env)
         time.sleep(1)
-        minimised = game.cpu_share(10)
+        minimised = game.cpu_share(MINIMISED_SECONDS)
         game.stop()
         game = None
-        print(f"Processor while minimised: {minimised * 100:.2f} % of a core (over 10 s)")
+        print(f"Processor while minimised: {minimised * 100:.2f} % of a core (over {MINIMISED_SECONDS} s)")
 
         shown, pictured, longest_blank = launch_times(save / "data", env, runs)
         print(f"First window shown: median {shown * 1000:.0f} ms; first picture in it: median "
