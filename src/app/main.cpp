@@ -13,6 +13,7 @@
 #include "app/start_pictures.h"
 #include "engine/draw/picture.h"
 #include "engine/engine.h"
+#include "kit/surfaces.h"
 #include "platform/data_folder.h"
 #include "platform/log.h"
 #include "platform/notification.h"
@@ -98,6 +99,7 @@ void Play(const LaunchOptions& options) {
     return std::ranges::find(first, name) != first.end();
   });
   PicturesAhead startPictures(paths.assets / "art", std::move(remembered));
+  float pixelsPerUnit = 0;
   const platform::DataFolder folder(paths.data);
   platform::Device device{.paths = paths, .settings = settings, .preferences = folder.OpenPreferences(Alert)};
   platform::Window window(device, {.title = kGameName,
@@ -106,10 +108,16 @@ void Play(const LaunchOptions& options) {
                                    .size = options.size,
                                    .pictureSizeKnown =
                                        [&](Vec2 picture) {
-                                         firstPictures.MakeFor(PixelsPerUnitOn(picture));
-                                         startPictures.MakeFor(PixelsPerUnitOn(picture));
+                                         pixelsPerUnit = PixelsPerUnitOn(picture);
+                                         firstPictures.MakeFor(pixelsPerUnit);
+                                         startPictures.MakeFor(pixelsPerUnit);
                                        },
-                                   .opening = [&] { return firstPictures.FirstAsDecoded(); }});
+                                   .opening =
+                                       [&] {
+                                         return platform::OpeningPicture{
+                                             firstPictures.FirstAsDecoded(),
+                                             kit::kBackdropOverhang * pixelsPerUnit};
+                                       }});
   Engine engine(device, std::random_device()());
   UsePicturesAhead(std::move(firstPictures));
   UsePicturesAhead(std::move(startPictures));

@@ -53,7 +53,7 @@ Sprite& Bubble(Node& parent, Vec2 at, Vec2 size, float tailX) {
 }
 
 Sprite& Backdrop(Node& parent, const std::string& picture) {
-  auto& backdrop = Image(parent, picture, {}, Screen::Size() + Vec2(2, 2));
+  auto& backdrop = Image(parent, picture, {}, Screen::Size() + Vec2(2, 2) * kBackdropOverhang);
   backdrop.fit = Sprite::Fit::Cover;
   return backdrop;
 }

@@ -33,6 +33,9 @@ Sprite& Card(Node& parent, Vec2 at, Vec2 size);
 // A white speech bubble whose tail hangs from its lower edge, `tailX` from the middle and pointing outwards.
 Sprite& Bubble(Node& parent, Vec2 at, Vec2 size, float tailX = -40);
 
+// A backdrop reaches this far beyond each edge of the screen, in interface units, so that no edge shows
+// between it and the screen's.
+inline constexpr float kBackdropOverhang = 1;
 // These three cover the screen.
 Sprite& Backdrop(Node& parent, const std::string& picture);
 BoxCollider& Blocker(Node& parent);

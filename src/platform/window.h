@@ -14,6 +14,13 @@ namespace palvoro::platform {
 
 class SdlCanvas;
 
+// A picture that a window can show before its renderer starts, as a backdrop: it covers the picture's part of
+// the window and reaches `overhang` of its pixels beyond each edge.
+struct OpeningPicture {
+  std::shared_ptr<const Image> picture;
+  float overhang = 0;
+};
+
 class Window {
  public:
   struct Options {
@@ -24,9 +31,8 @@ class Window {
     // Told, before the window is made, the size in pixels that the picture is likely to have in it: what
     // takes the window's size can start on it while the display makes the window.
     std::function<void(Vec2)> pictureSizeKnown;
-    // A picture to show while the renderer starts, where the display can show one that soon: it covers the
-    // picture's part of the window, as a backdrop would.
-    std::function<std::shared_ptr<const Image>()> opening;
+    // What to show while the renderer starts, where the display can show it that soon.
+    std::function<OpeningPicture()> opening;
   };
 
   // Opens the window and gives the device its real clock, canvas, text, sound, desktop and locale. The device

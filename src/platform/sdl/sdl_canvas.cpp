@@ -157,7 +157,7 @@ void SdlCanvas::OpenWithOpening(const std::string& title, Vec2 size, const Openi
   window = {early, DestroyX11Window};
   {
     const std::jthread loading = LoadOpenGlAhead(window.get());
-    if (const std::shared_ptr<const Image> picture = opening()) ShowOpening(*picture);
+    if (const OpeningPicture shown = opening(); shown.picture) ShowOpening(*shown.picture, shown.overhang);
   }
   renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>(
       SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
@@ -167,9 +167,9 @@ void SdlCanvas::OpenWithOpening(const std::string& title, Vec2 size, const Openi
   mapped = false;
 }
 
-// The picture covers the window's picture, cut about its centre to its shape as a backdrop is, with bars
-// beside it. It is painted on the processor and sent to the display as it is.
-void SdlCanvas::ShowOpening(const Image& picture) {
+// Cut about its centre to the shape that it covers, as a backdrop is, with bars beside it. It is painted on
+// the processor and sent to the display as it is.
+void SdlCanvas::ShowOpening(const Image& picture, float overhang) {
   // Else SDL would make a renderer of its own to paint the window with, and load OpenGL to do it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* surface = SDL_GetWindowSurface(window.get());
@@ -179,7 +179,8 @@ void SdlCanvas::ShowOpening(const Image& picture) {
   const Vec2 size = PictureSizeIn({surface->w, surface->h}, shape);
   SDL_Rect viewport{(surface->w - static_cast<int>(size.x)) / 2, (surface->h - static_cast<int>(size.y)) / 2,
                     static_cast<int>(size.x), static_cast<int>(size.y)};
-  const float scale = std::max(size.x / picture.width, size.y / picture.height);
+  const float scale =
+      std::max((size.x + 2 * overhang) / picture.width, (size.y + 2 * overhang) / picture.height);
   const int cutWidth = std::clamp(Round(size.x / scale), 1, picture.width);
   const int cutHeight = std::clamp(Round(size.y / scale), 1, picture.height);
   const int cutLeft = (picture.width - cutWidth) / 2;

@@ -11,14 +11,14 @@
 #include "platform/graphics.h"
 #include "platform/owned.h"
 #include "platform/sdl/sdl_subsystem.h"
+#include "platform/window.h"
 
 namespace palvoro::platform {
 
 class SdlCanvas final : public Canvas {
  public:
-  // A picture to show in the window while the renderer starts, covering the picture's part of it; nothing if
-  // there is none.
-  using Opening = std::function<std::shared_ptr<const Image>()>;
+  // What to show in the window while the renderer starts; it may give no picture.
+  using Opening = std::function<OpeningPicture()>;
 
   // The window shows with the opening picture, where the display can show one before the renderer has
   // started, or else with the first picture presented in it. Throws a DeviceError when there is nothing to
@@ -53,7 +53,7 @@ class SdlCanvas final : public Canvas {
   // Makes the window and its renderer, having shown the opening picture in it before the renderer starts;
   // leaves both empty where that cannot be done.
   void OpenWithOpening(const std::string& title, Vec2 size, const Opening& opening);
-  void ShowOpening(const Image& picture);
+  void ShowOpening(const Image& picture, float overhang);
 
   struct PartialCopy;
 
