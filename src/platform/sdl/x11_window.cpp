@@ -43,10 +43,16 @@ Display* SdlDisplay() {
   return system.info.x11.display;
 }
 
-std::vector<GlxVisual> QueryGlxVisuals(Display* display, int screen) {
+// The display's connection, where it has the GLX extension.
+xcb_connection_t* WithGlx(Display* display) {
   xcb_connection_t* connection = XGetXCBConnection(display);
   const xcb_query_extension_reply_t* glx = xcb_get_extension_data(connection, &xcb_glx_id);
-  if (!glx || !glx->present) return {};
+  return glx && glx->present ? connection : nullptr;
+}
+
+std::vector<GlxVisual> QueryGlxVisuals(Display* display, int screen) {
+  xcb_connection_t* connection = WithGlx(display);
+  if (!connection) return {};
   xcb_generic_error_t* error = nullptr;
   const Owned<xcb_glx_get_visual_configs_reply_t, std::free> reply(xcb_glx_get_visual_configs_reply(
       connection, xcb_glx_get_visual_configs(connection, static_cast<uint32_t>(screen)), &error));
@@ -62,9 +68,8 @@ std::vector<GlxVisual> QueryGlxVisuals(Display* display, int screen) {
 // dispatches OpenGL calls reads them to choose which to load; empty where the display names none.
 std::string GlxVendorNames(Display* display, int screen) {
   constexpr uint32_t kVendorNames = 0x20F6;
-  xcb_connection_t* connection = XGetXCBConnection(display);
-  const xcb_query_extension_reply_t* glx = xcb_get_extension_data(connection, &xcb_glx_id);
-  if (!glx || !glx->present) return {};
+  xcb_connection_t* connection = WithGlx(display);
+  if (!connection) return {};
   xcb_generic_error_t* error = nullptr;
   const Owned<xcb_glx_query_server_string_reply_t, std::free> reply(xcb_glx_query_server_string_reply(
       connection, xcb_glx_query_server_string(connection, static_cast<uint32_t>(screen), kVendorNames),
