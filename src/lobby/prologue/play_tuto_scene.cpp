@@ -27,7 +27,7 @@ constexpr TimesSquareLine kTimesSquareLines[] = {
     {"Hello, Times Square!", "안녕, 타임 스퀘어!", "caption_tutorial007"},
     {"So excited to take photos of you!", "신난다. \n이렇게 멋진 사진을 찍을 수 있다니!",
      "caption_tutorial008"},
-    {"looking for \n the genuine beauty of the city...", "내 눈에 담고픈 이 도시만의 아름다움..",
+    {"Looking for\nthe genuine beauty of the city...", "내 눈에 담고픈 이 도시만의 아름다움..",
      "caption_tutorial009"}};
 
 constexpr Vec2 kUnderOneLine{0, -200};
