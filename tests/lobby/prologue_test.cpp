@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <climits>
 
 #include "engine/base/random.h"
+#include "engine/ui/inspect.h"
 #include "lobby/prologue/play_tuto_scene.h"
 #include "puzzle/logic/logic_manager.h"
 #include "support/tutorial_scenario.h"
@@ -67,6 +69,23 @@ TEST_F(Prologue, EachPictureWaitsForItsTapAndTheChapterCardStartsNoStage) {
   EXPECT_THAT(WaitForBoard().unfound, ElementsAre("DEVOZ"));
   EXPECT_FALSE(HasButton("OnClickSkip"));
   EXPECT_TRUE(HasLabel("Reist du allein?"));
+}
+
+// The English pages are one story: each begins with a capital, and a line break stands between words, never
+// beside a space that would push the next line off centre.
+TEST_F(Prologue, EveryEnglishPageIsCapitalisedAndBreaksCleanly) {
+  StartPrologue();
+  for (int taps = 0; taps < 9; ++taps) {
+    Tap("OnClickTutoSceneBtn");
+    Wait(0.5);
+    for (const LabelInfo& label : VisibleLabels()) {
+      const std::string& text = label.text;
+      ASSERT_FALSE(text.empty());
+      EXPECT_FALSE(std::islower(static_cast<unsigned char>(text.front()))) << text;
+      EXPECT_EQ(text.find(" \n"), std::string::npos) << text;
+      EXPECT_EQ(text.find("\n "), std::string::npos) << text;
+    }
+  }
 }
 
 TEST_F(Prologue, SkippingLeadsToTheFourWordsAndThoseToTheFirstStage) {
