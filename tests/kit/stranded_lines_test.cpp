@@ -145,6 +145,30 @@ TEST_F(StrandedLines, LeavesTheOtherLanguagesAlone) {
   EXPECT_EQ(balanced.PrintedSize(), plain.PrintedSize());
 }
 
+// The note under the house card wraps at its full width with "します。" alone on its last line: four letters,
+// more than the rule counts, but still left over. It is balanced too.
+TEST_F(StrandedLines, EndsNoParagraphOnALeftOverLine) {
+  Game().SetLanguage(E_Language::JAPANESE);
+  Node& root = Build("Text", [](Node&) {});
+  Label& balanced = kit::Text(root, {}, {570, 76}, kit::kSmall.OnScenery(), "house_explained");
+  Label& plain = kit::Text(root, {}, {570, 76}, kit::kSmall.OnScenery(), "house_explained");
+  plain.balanced = false;
+  const auto letters = [](const std::string& line) {
+    return std::ranges::count_if(Graphemes(line),
+                                 [](const std::u32string& grapheme) { return grapheme != U" "; });
+  };
+  const auto lastShare = [&](const Label& label) {
+    const auto lines = LinesOf(label);
+    long longest = 0;
+    for (const std::string& line : lines) longest = std::max(longest, static_cast<long>(letters(line)));
+    return static_cast<float>(letters(lines.back())) / static_cast<float>(longest);
+  };
+  ASSERT_EQ(plain.LineStarts().size(), 2u);
+  EXPECT_LT(lastShare(plain), 0.25f) << Join(LinesOf(plain), "|");
+  EXPECT_EQ(balanced.LineStarts().size(), 2u);
+  EXPECT_GT(lastShare(balanced), 0.75f) << Join(LinesOf(balanced), "|");
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, StrandedLines,
                          testing::Values(E_Language::JAPANESE, E_Language::CH_SIMPLELIFIED,
                                          E_Language::CH_TRADITIONAL, E_Language::THAI),

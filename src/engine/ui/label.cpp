@@ -110,15 +110,39 @@ bool BreaksBetweenLetters(std::string_view language) {
   return language.starts_with("ja") || language.starts_with("zh") || language.starts_with("th");
 }
 
-bool StrandsALine(const platform::TextBlock& block, const platform::TextMetrics& metrics) {
-  if (metrics.lines < 2) return false;
+std::vector<std::string> LinesOf(const platform::TextBlock& block, const platform::TextMetrics& metrics) {
   std::string text;
   for (const auto& run : block.runs) text += run.text;
+  std::vector<std::string> lines;
   const auto& starts = metrics.lineStarts;
   for (size_t line = 0; line < starts.size(); ++line) {
     const size_t from = std::min(starts[line], text.size());
     const size_t to = line + 1 < starts.size() ? std::min(starts[line + 1], text.size()) : text.size();
-    if (IsStrandedLine(std::string_view(text).substr(from, to - std::min(from, to)))) return true;
+    lines.push_back(text.substr(from, std::max(from, to) - from));
+  }
+  return lines;
+}
+
+// Letters that a reader sees, without spaces.
+size_t VisibleLetters(std::string_view line) {
+  return std::ranges::count_if(Graphemes(line), [](const std::u32string& grapheme) {
+    return grapheme != U" " && grapheme != U"\n" && grapheme != U"\u3000";
+  });
+}
+
+// Whether a line of the text holds too little to stand alone; or, when `orShortEnd`, whether a paragraph also
+// ends on a line of less than a quarter of the longest, which reads as left over ("…を表示 / します。").
+bool StrandsALine(const platform::TextBlock& block, const platform::TextMetrics& metrics, bool orShortEnd) {
+  constexpr size_t kShortEndShare = 4;
+  if (metrics.lines < 2) return false;
+  const auto lines = LinesOf(block, metrics);
+  size_t longest = 0;
+  for (const std::string& line : lines) longest = std::max(longest, VisibleLetters(line));
+  for (size_t line = 0; line < lines.size(); ++line) {
+    if (IsStrandedLine(lines[line])) return true;
+    const bool endsParagraph = line + 1 == lines.size() || lines[line].ends_with('\n');
+    const size_t letters = VisibleLetters(lines[line]);
+    if (orShortEnd && endsParagraph && letters > 0 && letters * kShortEndShare <= longest) return true;
   }
   return false;
 }
@@ -189,7 +213,7 @@ void Label::BalanceLines() const {
   platform::TextBlock& block = layout.block;
   const platform::TextMetrics& widest = layout.metrics;
   if (!balanced || block.wrapWidth <= 0 || !BreaksBetweenLetters(block.language) ||
-      !StrandsALine(block, widest))
+      !StrandsALine(block, widest, true))
     return;
   platform::TextBlock trial = block;
   float keeps = block.wrapWidth;
@@ -206,7 +230,7 @@ void Label::BalanceLines() const {
     }
   }
   trial.wrapWidth = keeps;
-  if (keeps == block.wrapWidth || StrandsALine(trial, kept)) return;
+  if (keeps == block.wrapWidth || StrandsALine(trial, kept, false)) return;
   block.wrapWidth = keeps;
   layout.metrics = kept;
   layout.excess.x = 0;

@@ -26,7 +26,7 @@ struct TextStyle {
   bool markup = true;
   // In the scripts that break between letters rather than at spaces (Chinese, Japanese, Thai), wraps as
   // narrow as the same number of lines allows whenever the widest wrap would leave a line holding only a
-  // letter or two, or only closing marks.
+  // letter or two, or only closing marks, or end a paragraph on a line a quarter as long as the longest.
   bool balanced = false;
 
   bool operator==(const TextStyle&) const = default;
