@@ -1,7 +1,6 @@
 #include "engine/ui/label.h"
 
 #include "engine/base/strings.h"
-
 #include "engine/draw/painter.h"
 #include "engine/runtime.h"
 #include "engine/scene/singleton.h"
