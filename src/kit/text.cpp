@@ -31,6 +31,7 @@ Label& FreeText(Node& parent, Vec2 at, const Lettering& lettering, std::string t
 Label& Text(Node& parent, Vec2 at, Vec2 box, const Lettering& lettering, const std::string& captionId) {
   auto& label = FreeText(parent, at, lettering);
   label.overflow = Overflow::Shrink;
+  label.balanced = true;
   label.size = box;
   label.SetCaption(captionId);
   return label;

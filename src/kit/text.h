@@ -29,7 +29,8 @@ inline constexpr Lettering kHeading{36, FontWeight::Black};
 inline constexpr Lettering kBody{30};
 inline constexpr Lettering kSmall{24};
 
-// Keeps to its box in every language, by wrapping and then shrinking. Shows a caption, if one is named.
+// Keeps to its box in every language, by wrapping and then shrinking, and leaves no line nearly empty in the
+// scripts that break between letters. Shows a caption, if one is named.
 Label& Text(Node& parent, Vec2 at, Vec2 box, const Lettering& lettering, const std::string& captionId = {});
 // As big as its text: for numbers and letters.
 Label& FreeText(Node& parent, Vec2 at, const Lettering& lettering, std::string text = {});

@@ -41,6 +41,8 @@ struct TextMetrics {
   Vec2 size;  // the widest line by the height of all lines, without the outline
   int lines = 0;
   int missingGlyphs = 0;
+  // Where each line begins, as a byte of the runs' texts put together.
+  std::vector<size_t> lineStarts;
 };
 
 struct TextImage {

@@ -65,6 +65,29 @@ std::string ToUtf8(std::u32string_view letters) {
 
 int LetterCount(std::string_view text) { return static_cast<int>(ToLetters(text).size()); }
 
+std::vector<std::u32string> Graphemes(std::string_view text) {
+  std::vector<std::u32string> graphemes;
+  utf8proc_int32_t state = 0;
+  char32_t before = 0;
+  for (char32_t letter : ToLetters(text)) {
+    if (graphemes.empty() || utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(before),
+                                                              static_cast<utf8proc_int32_t>(letter), &state))
+      graphemes.emplace_back();
+    graphemes.back() += letter;
+    before = letter;
+  }
+  return graphemes;
+}
+
+bool IsClosingMark(char32_t letter) {
+  switch (utf8proc_category(static_cast<utf8proc_int32_t>(letter))) {
+    case UTF8PROC_CATEGORY_PE:
+    case UTF8PROC_CATEGORY_PF:
+    case UTF8PROC_CATEGORY_PO: return true;
+    default: return false;
+  }
+}
+
 char32_t ToUpper(char32_t letter) { return utf8proc_toupper(letter); }
 std::string ToUpper(std::string_view text) { return MapLetters(text, utf8proc_toupper); }
 std::string ToLower(std::string_view text) { return MapLetters(text, utf8proc_tolower); }

@@ -16,6 +16,10 @@ std::u32string ToLetters(std::string_view text);
 std::string ToUtf8(std::u32string_view letters);
 std::string ToUtf8(char32_t letter);
 int LetterCount(std::string_view text);
+// The letters as a reader counts them: a letter with its marks (a Thai vowel or tone mark, an accent) is one.
+std::vector<std::u32string> Graphemes(std::string_view text);
+// Marks that end a sentence, a clause or a quotation (。、！」） . ! ?), which may not begin a line.
+bool IsClosingMark(char32_t letter);
 
 char32_t ToUpper(char32_t letter);
 std::string ToUpper(std::string_view text);

@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include "engine/base/strings.h"
 #include "engine/draw/painter.h"
 #include "engine/runtime.h"
 #include "engine/scene/singleton.h"
@@ -89,6 +90,64 @@ std::vector<platform::TextRun> RunsOf(const std::string& text, bool markup, Colo
 
 size_t TextMeasuresKept() { return PerRun<TextCache>().MeasuresKept(); }
 
+bool IsStrandedLine(std::string_view line) {
+  constexpr size_t kFewestToStand = 3;
+  size_t letters = 0;
+  bool onlyMarks = true;
+  for (const std::u32string& grapheme : Graphemes(line)) {
+    if (grapheme == U" " || grapheme == U"\n" || grapheme == U"\u3000") continue;
+    ++letters;
+    onlyMarks = onlyMarks && IsClosingMark(grapheme.front());
+  }
+  return letters > 0 && (letters < kFewestToStand || onlyMarks);
+}
+
+namespace {
+
+// Chinese, Japanese and Thai put no spaces between words, so a line may break after almost any letter.
+bool BreaksBetweenLetters(std::string_view language) {
+  return language.starts_with("ja") || language.starts_with("zh") || language.starts_with("th");
+}
+
+std::vector<std::string> LinesOf(const platform::TextBlock& block, const platform::TextMetrics& metrics) {
+  std::string text;
+  for (const auto& run : block.runs) text += run.text;
+  std::vector<std::string> lines;
+  const auto& starts = metrics.lineStarts;
+  for (size_t line = 0; line < starts.size(); ++line) {
+    const size_t from = std::min(starts[line], text.size());
+    const size_t to = line + 1 < starts.size() ? std::min(starts[line + 1], text.size()) : text.size();
+    lines.push_back(text.substr(from, std::max(from, to) - from));
+  }
+  return lines;
+}
+
+// Letters that a reader sees, without spaces.
+size_t VisibleLetters(std::string_view line) {
+  return std::ranges::count_if(Graphemes(line), [](const std::u32string& grapheme) {
+    return grapheme != U" " && grapheme != U"\n" && grapheme != U"\u3000";
+  });
+}
+
+// Whether a line of the text holds too little to stand alone; or, when `orShortEnd`, whether a paragraph also
+// ends on a line of less than a quarter of the longest, which reads as left over ("…を表示 / します。").
+bool StrandsALine(const platform::TextBlock& block, const platform::TextMetrics& metrics, bool orShortEnd) {
+  constexpr size_t kShortEndShare = 4;
+  if (metrics.lines < 2) return false;
+  const auto lines = LinesOf(block, metrics);
+  size_t longest = 0;
+  for (const std::string& line : lines) longest = std::max(longest, VisibleLetters(line));
+  for (size_t line = 0; line < lines.size(); ++line) {
+    if (IsStrandedLine(lines[line])) return true;
+    const bool endsParagraph = line + 1 == lines.size() || lines[line].ends_with('\n');
+    const size_t letters = VisibleLetters(lines[line]);
+    if (orShortEnd && endsParagraph && letters > 0 && letters * kShortEndShare <= longest) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Label::SetText(std::string newText) {
   captionId.clear();
   if (newText == text) return;
@@ -140,8 +199,40 @@ const Label::Layout& Label::Fitted() const {
     layout.excess = {wrapWidth > 0 ? std::max(0.0f, printed.x - wrapWidth) : 0,
                      overflow == Overflow::Shrink ? std::max(0.0f, height - size.y) : 0};
     layout.overflows = !text.empty() && (layout.excess.x > kSlack || layout.excess.y > kSlack);
-    if (!layout.overflows || trial <= minFontSize) return layout;
+    if (!layout.overflows || trial <= minFontSize) {
+      BalanceLines();
+      return layout;
+    }
   }
+}
+
+// The narrowest wrap that keeps the number of lines is found by halving; it shares the lines out evenly.
+void Label::BalanceLines() const {
+  constexpr int kHalvings = 8;
+  platform::TextBlock& block = layout.block;
+  const platform::TextMetrics& widest = layout.metrics;
+  if (!balanced || block.wrapWidth <= 0 || !BreaksBetweenLetters(block.language) ||
+      !StrandsALine(block, widest, true))
+    return;
+  platform::TextBlock trial = block;
+  float keeps = block.wrapWidth;
+  float breaksMore = widest.size.x * (widest.lines - 1) / widest.lines;
+  platform::TextMetrics kept = widest;
+  for (int step = 0; step < kHalvings && keeps - breaksMore > 1; ++step) {
+    trial.wrapWidth = (keeps + breaksMore) / 2;
+    const platform::TextMetrics measured = PerRun<TextCache>().Measure(trial);
+    if (measured.lines == widest.lines) {
+      keeps = trial.wrapWidth;
+      kept = measured;
+    } else {
+      breaksMore = trial.wrapWidth;
+    }
+  }
+  trial.wrapWidth = keeps;
+  if (keeps == block.wrapWidth || StrandsALine(trial, kept, false)) return;
+  block.wrapWidth = keeps;
+  layout.metrics = kept;
+  layout.excess.x = 0;
 }
 
 Vec2 Label::Size() const {

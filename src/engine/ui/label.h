@@ -24,12 +24,20 @@ struct TextStyle {
   Color outlineColor = kBlack;
   // Whether "[rrggbb]", "[rrggbbaa]" and "[-]" colour the text. Switch it off for text from outside.
   bool markup = true;
+  // In the scripts that break between letters rather than at spaces (Chinese, Japanese, Thai), wraps as
+  // narrow as the same number of lines allows whenever the widest wrap would leave a line holding only a
+  // letter or two, or only closing marks, or end a paragraph on a line a quarter as long as the longest.
+  bool balanced = false;
 
   bool operator==(const TextStyle&) const = default;
 };
 
 // How many measures of texts labels keep to share, of those seen lately.
 size_t TextMeasuresKept();
+
+// Whether a line of a text that is laid out in more lines holds too little to stand on its own: one or two
+// letters, or only marks that close a sentence. Spaces do not count.
+bool IsStrandedLine(std::string_view line);
 
 class Label : public Widget, public TextStyle {
  public:
@@ -51,6 +59,8 @@ class Label : public Widget, public TextStyle {
   Rect PrintedBounds() const;
   // Without the markup.
   std::string PlainText() const;
+  // Where each line of the text as laid out begins, as a byte of PlainText().
+  const std::vector<size_t>& LineStarts() const { return Fitted().metrics.lineStarts; }
   // Too big for its box even at the smallest font size.
   bool Overflows() const { return Fitted().overflows; }
   // How far the text reaches past its box even at the smallest font size, in the label's units.
@@ -78,6 +88,7 @@ class Label : public Widget, public TextStyle {
 
   void CopyTo(Node& clone) const override { clone.Add<Label>(*this); }
   const Layout& Fitted() const;
+  void BalanceLines() const;
   float ChooseDensity(float wanted);
 
   std::string text;

@@ -115,6 +115,7 @@ class ShapedText {
     for (const GSList* line = lines; line; line = line->next, ++metrics.lines) {
       Place(line, {(metrics.size.x - Width(line)) * slackShare,
                    metrics.lines * pitch + kBaseline * block.fontSize});
+      metrics.lineStarts.push_back(static_cast<PangoLayoutLine*>(line->data)->start_index);
     }
     metrics.size.y = metrics.lines * pitch - block.lineSpacing;
     metrics.missingGlyphs = pango_layout_get_unknown_glyphs_count(layout.get());
