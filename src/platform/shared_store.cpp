@@ -34,7 +34,7 @@ constexpr Untrusted kBounds{
     .longestStatement = 1000,
     // Listing 100,000 texts takes about two million steps.
     .stepsAStatement = 20'000'000,
-    // Reading 100,000 texts takes about 0.3 s here. The window waits for a read, so it must not wait long.
+    // Reading 100,000 texts takes about half a second here. The window waits for a read, so not for long.
     .longestOperation = 2s,
 };
 // The schema is parsed as it is read, in about ten steps an entry, so this bounds the entries parsed to a few

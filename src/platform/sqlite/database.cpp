@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <map>
+
 #include "platform/owned.h"
 
 namespace palvoro::platform {
@@ -40,8 +42,25 @@ Database::Value Column(sqlite3_stmt* statement, int index) {
 
 }  // namespace
 
+// Statements are kept prepared, as preparing one takes several times as long as running it on a row. The game
+// has a few dozen, so that when more have gathered the lot is let go.
+struct Database::Prepared {
+  static constexpr size_t kMostKept = 32;
+
+  sqlite3_stmt* Get(sqlite3* connection, const char* sql) {
+    if (const auto kept = statements.find(sql); kept != statements.end()) return kept->second.get();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) return nullptr;
+    if (statements.size() == kMostKept) statements.clear();
+    statements.emplace(sql, statement);
+    return statement;
+  }
+
+  std::map<std::string, Owned<sqlite3_stmt, sqlite3_finalize>, std::less<>> statements;
+};
+
 Database::Database(const std::filesystem::path& file, std::optional<Untrusted> untrusted)
-    : untrusted(untrusted) {
+    : untrusted(untrusted), prepared(std::make_unique<Prepared>()) {
   if (sqlite3_open(file.c_str(), &connection) != SQLITE_OK) {
     const DatabaseError error = LastError();
     sqlite3_close(connection);
@@ -65,12 +84,16 @@ Database::Database(const std::filesystem::path& file, std::optional<Untrusted> u
     Run("PRAGMA cell_size_check = ON");
     Run("PRAGMA mmap_size = 0");
   } catch (const DatabaseError&) {
+    prepared.reset();
     sqlite3_close(connection);
     throw;
   }
 }
 
-Database::~Database() { sqlite3_close(connection); }
+Database::~Database() {
+  prepared.reset();  // a connection with statements left would not close
+  sqlite3_close(connection);
+}
 
 int Database::Progress(void* opened) {
   auto& database = *static_cast<Database*>(opened);
@@ -97,9 +120,14 @@ std::vector<Database::Row> Database::Run(int64_t mostSteps, const char* sql,
   steps = 0;
   stepsAllowed = mostSteps;
   stopped = Stop::No;
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) throw LastError();
-  const Owned<sqlite3_stmt, sqlite3_finalize> owner(statement);
+  sqlite3_stmt* statement = prepared->Get(connection, sql);
+  if (!statement) throw LastError();
+  // Leaves it ready for the next run, holding no lock and no parameter of this one.
+  const auto clear = [](sqlite3_stmt* used) {
+    sqlite3_reset(used);
+    sqlite3_clear_bindings(used);
+  };
+  const std::unique_ptr<sqlite3_stmt, decltype(clear)> reset(statement, clear);
 
   for (int index = 1; const Value& value : parameters) {
     const auto* text = std::get_if<std::string>(&value);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -60,11 +61,14 @@ class Database {
   void KeepJournal();
 
  private:
+  struct Prepared;
+
   static int Progress(void* opened);
   DatabaseError LastError() const;
 
   sqlite3* connection = nullptr;
   std::optional<Untrusted> untrusted;
+  std::unique_ptr<Prepared> prepared;
   int64_t steps = 0;  // of the statement that runs
   int64_t stepsAllowed = 0;
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
