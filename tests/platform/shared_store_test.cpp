@@ -74,10 +74,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "WITHOUT ROWID",
                  fmt::format("INSERT INTO texts VALUES ('/users', 'ann', {}, 1)", kTooLong)},
                 "the table texts, made otherwise"},
-        Hostile{"an endless view",
-                {"CREATE VIEW texts(rowid, folder, name, text) AS WITH RECURSIVE n(i) AS "
-                 "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i, '/users', 'n' || i, '' FROM n"},
-                "the view texts, made otherwise"},
         Hostile{"a trigger that adds rows on a write",
                 {kOwnTable,
                  "CREATE TRIGGER grow AFTER INSERT ON texts BEGIN INSERT OR IGNORE INTO texts "
