@@ -32,13 +32,13 @@ constexpr Untrusted kBounds{
     // Our statements, and the schema's one table, are shorter than this; an entry of a hostile schema is
     // parsed no further.
     .longestStatement = 1000,
-    // Listing 100,000 texts takes about two million steps.
+    // Listing 100,000 texts takes 600,000 steps.
     .stepsAStatement = 20'000'000,
     // Reading 100,000 texts takes about half a second here. The window waits for a read, so not for long.
     .longestOperation = 2s,
 };
-// The schema is parsed as it is read, in about ten steps an entry, so this bounds the entries parsed to a few
-// hundred, a hundred times what the game's own has.
+// The schema is parsed as it is read, in seven steps an entry, so this bounds the entries parsed to some 300.
+// The game's own has two, and its check takes 28 steps.
 constexpr int64_t kStepsToReadSchema = 2'000;
 
 // Names are escaped, so that one with a slash in it cannot reach into another folder.
