@@ -11,18 +11,21 @@
 namespace palvoro {
 namespace {
 
-std::filesystem::path CloudFile() {
+// The sign-in and the cloud share one connection to the file, so that what it holds is looked at, and a
+// refusal logged, in one place.
+std::shared_ptr<platform::SharedStore> CloudFile() {
   const std::string& configured = Device().settings.cloudFile;
-  return configured.empty() ? Device().paths.data / "cloud.db" : std::filesystem::path(configured);
+  return std::make_shared<platform::SharedStore>(configured.empty() ? Device().paths.data / "cloud.db"
+                                                                    : std::filesystem::path(configured));
 }
 
 }  // namespace
 
-Providers::Providers()
-    : ads(std::make_unique<HouseAds>()),
-      store(std::make_unique<PracticeStore>()),
-      social(std::make_unique<LocalProfiles>(CloudFile())),
-      cloud(std::make_unique<FileCloud>(CloudFile())) {}
+Providers::Providers() : ads(std::make_unique<HouseAds>()), store(std::make_unique<PracticeStore>()) {
+  const auto file = CloudFile();
+  social = std::make_unique<LocalProfiles>(file);
+  cloud = std::make_unique<FileCloud>(file);
+}
 
 Providers& Services() { return PerRun<Providers>(); }
 

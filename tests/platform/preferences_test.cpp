@@ -136,8 +136,8 @@ TEST(SharedStore, TextsTooLongForAnyRecordArePassedOver) {
   const auto children = store.Children({"users"}).value();
   std::vector<std::string> names;
   for (const auto& [name, text] : children) names.push_back(name);
-  // No more than 16 MB in one read.
-  EXPECT_THAT(names, testing::ElementsAre("ann", "cy", "dan", "eve", "fay"));
+  // No more than 16 MB in one read, names counted: the fourth text of 4 MB would pass it by its name.
+  EXPECT_THAT(names, testing::ElementsAre("ann", "cy", "dan", "eve"));
   EXPECT_EQ(children.at("cy"), "");
 }
 

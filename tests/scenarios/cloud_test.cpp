@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/runtime.h"
+#include "platform/files.h"
 #include "platform/shared_store.h"
+#include "platform/sqlite/database.h"
 #include "player/storage/cloud_copy.h"
 #include "player/storage/save_text.h"
 #include "player/user_data_manager.h"
@@ -234,6 +236,48 @@ TEST_F(CloudSave, NeitherThePreferencesNorAnOddIdCanRedirectAnUpload) {
     EXPECT_THAT(cloud.Children({"USERS", "FACEBOOK", id}).value(), testing::IsEmpty()) << id;
   }
   EXPECT_THAT(Copy("bo"), testing::IsEmpty());
+}
+
+// What the form could not have made is not offered: three names of 4 MB once took 471 MB to show.
+TEST_F(CloudSave, TheSignInOffersOnlyNamesThatTheFormCouldHaveMade) {
+  StartNewInstallation(5);
+  const std::string huge(1'000, 'n');
+  for (const std::string& name : {huge, huge + "a", huge + "b", std::string("Bo")})
+    cloud.Set({"PROFILES", "profile-" + name}, name);
+  TapAccountButton();
+  Tap("OnClickConnect");
+  WaitUntil([&] { return HasButton("Dismiss"); }, "the profile form");
+  EXPECT_TRUE(HasLabel("Bo"));
+  EXPECT_FALSE(HasLabel("nnnnnnnnnnnnnnnnn"));
+}
+
+// A file that a neighbour has armed with a trigger that deletes the saves on a write: nothing is written, the
+// save in it stays, and the player goes on with the progress on this device.
+TEST_F(CloudSave, ARefusedFileLinksNothingAndLosesNothing) {
+  StartNewInstallation(12);
+  Join("Ada");
+  platform::Database(file).Run(
+      "CREATE TRIGGER wipe AFTER INSERT ON texts BEGIN DELETE FROM texts WHERE name LIKE 'Version%'; END");
+  const auto saves = [this] {
+    return platform::AsText(
+        platform::Database(file).Run("SELECT count(*) FROM texts WHERE name LIKE 'Version%'").at(0).at(0));
+  };
+  ASSERT_EQ(saves(), "1");
+  const auto before = platform::ReadFile(file);
+
+  StartNewInstallation(3);
+  testing::internal::CaptureStderr();
+  SignIn("Ada");
+  WaitForLabel("couldn't be read");
+  BackToTheLobby();
+  Player().SetLastStage(4);
+  Player().SaveUserData();
+  Wait(1);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("it holds the trigger wipe"));
+  EXPECT_FALSE(Player().AlreadyFbConnected());
+  EXPECT_EQ(Player().LastStage(), 4);
+  EXPECT_EQ(saves(), "1");
+  EXPECT_EQ(platform::ReadFile(file), before);
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ std::optional<CloudUser> FileCloud::CurrentUser() const {
 Task<std::optional<Cloud::Children>> FileCloud::Read(Path path) {
   co_await NextFrame();
   if (!Device().Reachable()) co_return std::nullopt;
-  co_return store.Children(path);
+  co_return store->Children(path);
 }
 
 Task<bool> FileCloud::Write(Path path, std::string text) {
-  const bool written = Device().Reachable() && store.Set(path, text);
+  const bool written = Device().Reachable() && store->Set(path, text);
   co_await NextFrame();
   co_return written;
 }

@@ -9,7 +9,7 @@ namespace palvoro {
 
 class FileCloud final : public Cloud {
  public:
-  explicit FileCloud(std::filesystem::path file) : store(std::move(file)) {}
+  explicit FileCloud(std::shared_ptr<platform::SharedStore> store) : store(std::move(store)) {}
 
   Task<std::optional<CloudUser>> SignIn(std::string accessToken) override;
   std::optional<CloudUser> CurrentUser() const override;
@@ -17,7 +17,7 @@ class FileCloud final : public Cloud {
   Task<bool> Write(Path path, std::string text) override;
 
  private:
-  platform::SharedStore store;
+  std::shared_ptr<platform::SharedStore> store;
 };
 
 }  // namespace palvoro

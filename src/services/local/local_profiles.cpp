@@ -12,6 +12,8 @@ constexpr char kLoginKey[] = "LocalProfile";
 constexpr char kProfiles[] = "PROFILES";
 // Lets the popup that asked for the login finish closing before time stops.
 constexpr float kOpeningSeconds = 0.25f;
+// The most bytes that a name of the longest length takes.
+constexpr size_t kLargestName = 4 * LocalProfiles::kLongestName;
 
 }  // namespace
 
@@ -19,15 +21,22 @@ std::string LocalProfiles::IdOf(std::string_view name) {
   return "profile-" + platform::EncodeUrlPart(ToLower(name));
 }
 
+std::optional<std::map<std::string, std::string>> LocalProfiles::Profiles() {
+  auto profiles = store->Children({kProfiles}, kLargestName);
+  if (profiles)
+    std::erase_if(*profiles, [](const auto& profile) { return LetterCount(profile.second) > kLongestName; });
+  return profiles;
+}
+
 Routine LocalProfiles::LogIn() {
   co_await RealSeconds(kOpeningSeconds);
   std::vector<std::string> known;
-  if (const auto profiles = store.Children({kProfiles}))
+  if (const auto profiles = Profiles())
     for (const auto& [id, name] : *profiles) known.push_back(name);
 
   const auto form = Cover::Open<ProfileForm>([&](Node& root) { BuildProfileForm(root, known); });
   form->onChosen = [this](const std::string& name) {
-    store.Set({kProfiles, IdOf(name)}, name);
+    store->Set({kProfiles, IdOf(name)}, name);
     Device().preferences->SetString(kLoginKey, name);
   };
   if (onHideGame) onHideGame(false);
@@ -49,7 +58,7 @@ Task<std::optional<std::string>> LocalProfiles::FetchPictureAddress() {
 
 Task<std::optional<std::vector<std::string>>> LocalProfiles::FetchFriends() {
   co_await NextFrame();
-  const auto profiles = Device().Reachable() ? store.Children({kProfiles}) : std::nullopt;
+  const auto profiles = Device().Reachable() ? Profiles() : std::nullopt;
   if (!profiles) co_return std::nullopt;
   std::vector<std::string> friends;
   for (const auto& [id, name] : *profiles)

@@ -12,7 +12,10 @@ namespace palvoro {
 
 class LocalProfiles final : public SocialNetwork {
  public:
-  explicit LocalProfiles(std::filesystem::path file) : store(std::move(file)) {}
+  // The form takes no more letters than this, so a longer name in the cloud file is none of the game's.
+  static constexpr int kLongestName = 16;
+
+  explicit LocalProfiles(std::shared_ptr<platform::SharedStore> store) : store(std::move(store)) {}
 
   // The same for a name in any case, on any installation.
   static std::string IdOf(std::string_view name);
@@ -24,7 +27,10 @@ class LocalProfiles final : public SocialNetwork {
   Task<std::optional<std::vector<std::string>>> FetchFriends() override;
 
  private:
-  platform::SharedStore store;
+  // The names that the profiles in the cloud file give, but for those that the form could not have made.
+  std::optional<std::map<std::string, std::string>> Profiles();
+
+  std::shared_ptr<platform::SharedStore> store;
 };
 
 // Asks for the profile's name.

@@ -5,7 +5,6 @@
 namespace palvoro {
 namespace {
 
-constexpr int kLongestName = 16;
 constexpr size_t kMostOffered = 3;
 
 }  // namespace
@@ -27,7 +26,7 @@ void BuildProfileForm(Node& root, const std::vector<std::string>& knownNames) {
 
   auto& field = kit::TextField(card, {0, top - 315}, {490, 92}, "profile_name");
   form.nameField = field;
-  field.maxLetters = kLongestName;
+  field.maxLetters = LocalProfiles::kLongestName;
   field.onSubmit = ACTION(form, OnClickSignIn);
 
   Node& names = card.AddChild("Known", {0, top - 415});
