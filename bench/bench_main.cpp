@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <charconv>
 #include <fstream>
 #include <thread>
 
@@ -14,10 +15,23 @@
 namespace palvoro {
 namespace {
 
-void PrepareSave(const std::filesystem::path& folder, int stage) {
-  BenchPlayer player;
-  player.options.dataDir = folder;
-  player.PrepareSave(stage);
+// A folder that a running game holds, or one that cannot be written, is said so, as the game says it.
+int PrepareSave(const std::filesystem::path& folder, const std::string& stageText) {
+  int stage = 0;
+  const auto [end, fault] = std::from_chars(stageText.data(), stageText.data() + stageText.size(), stage);
+  if (fault != std::errc() || end != stageText.data() + stageText.size() || stage < 1) {
+    fmt::print(stderr, "--prepare-save wants a stage number: {}\n", stageText);
+    return 2;
+  }
+  try {
+    BenchPlayer player;
+    player.options.dataDir = folder;
+    player.PrepareSave(stage);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+  return 0;
 }
 
 void ShowEmptyWindow(double seconds) {
@@ -39,10 +53,7 @@ void ShowEmptyWindow(double seconds) {
 
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "";
-  if (mode == "--prepare-save" && argc == 4) {
-    palvoro::PrepareSave(argv[2], std::stoi(argv[3]));
-    return 0;
-  }
+  if (mode == "--prepare-save" && argc == 4) return palvoro::PrepareSave(argv[2], argv[3]);
   if (mode == "--empty-window" && argc == 3) {
     palvoro::ShowEmptyWindow(std::stod(argv[2]));
     return 0;

@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/probe.h"
+#include "engine/runtime.h"
 #include "engine/ui/inspect.h"
+#include "platform/device.h"
 #include "platform/log.h"
 
 namespace palvoro::probe {
@@ -9,7 +11,10 @@ namespace {
 
 using TraceJson = nlohmann::ordered_json;
 
-TraceJson Place(Vec2 point, TraceJson object) {
+// In the window's pixels, as a click there would need them: a window of another shape than the picture's
+// has bars before it.
+TraceJson Place(Vec2 picturePoint, TraceJson object) {
+  const Vec2 point = Device().canvas ? Device().canvas->ToWindow(picturePoint) : picturePoint;
   object["x"] = std::lround(point.x);
   object["y"] = std::lround(point.y);
   return object;

@@ -76,6 +76,9 @@ class Canvas {
 
   // The picture's present size, without the bars.
   virtual Vec2 Size() const = 0;
+  // Where a pixel of the picture lies in the window, in the window's coordinates, in which the mouse reports:
+  // the bars come before it. Without a window, the picture is all there is.
+  virtual Vec2 ToWindow(Vec2 point) const { return point; }
   virtual std::shared_ptr<Texture> CreateTexture(const Image& image) = 0;
   virtual void Present(const DrawList& frame) = 0;
   // Draws a frame without showing it and reads it back.

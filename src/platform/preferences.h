@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,11 +28,37 @@ class Preferences {
   bool SetString(std::string_view key, std::string value);
   bool Remove(std::string_view key);
 
+  // Holds the changes back while it lives, and then stores them in one go: a kill leaves all of them or none.
+  // Meanwhile the setters return true, for a change that is only held; End tells whether they were stored.
+  // Batches may nest, and the outermost one stores.
+  class Batch {
+   public:
+    explicit Batch(Preferences& preferences) : preferences(&preferences) { ++preferences.batchDepth; }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch() { End(); }
+    bool End();
+
+   private:
+    Preferences* preferences;
+    bool ended = false;
+  };
+
  protected:
+  using Keys = std::set<std::string, std::less<>>;
+
   // Makes the store agree with `values` on this key.
   virtual bool Store(std::string_view /*key*/) { return true; }
+  // The same for several keys, all or none.
+  virtual bool StoreAll(const Keys& keys);
 
   std::map<std::string, Value, std::less<>> values;
+
+ private:
+  bool Changed(std::string_view key);
+
+  int batchDepth = 0;
+  Keys held;
 };
 
 }  // namespace palvoro::platform

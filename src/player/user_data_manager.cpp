@@ -5,8 +5,10 @@
 #include "core/game_log.h"
 #include "core/tables/table_manager.h"
 #include "core/time/time_utils.h"
+#include "engine/runtime.h"
 #include "engine/scene/singleton.h"
 #include "meta/quests/quest_manager.h"
+#include "platform/device.h"
 #include "platform/log.h"
 #include "play/result/result_rules.h"
 #include "player/records/record_rules.h"
@@ -103,14 +105,22 @@ void UserDataManager::FindUserDataRestore() {
   // A game that ended between a stage's clear and its result left the next stage closed and the awards
   // unpaid. Gold is kept in the shared record, which is saved at once: so is this one then, or the next start
   // would pay again.
+  const auto together = SavingTogether();
   if (PayInterruptedFirstClear()) SaveUserData();
+}
+
+platform::Preferences::Batch UserDataManager::SavingTogether() {
+  return platform::Preferences::Batch(*Device().preferences);
 }
 
 void UserDataManager::SaveUserData() {
   if (!CheckUserData()) return;
   const std::string text = SaveTextWith(*userData);
-  WriteStoredContainer(text);
-  Shared().SaveSharedData();
+  {
+    const auto together = SavingTogether();
+    WriteStoredContainer(text);
+    Shared().SaveSharedData();
+  }
   if (CloudCopiesWanted()) SaveUserDatabyFB(text);
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/geometry.h"
+#include "platform/preferences.h"
 #include "player/shared_data_manager.h"
 
 namespace palvoro {
@@ -40,7 +41,11 @@ class UserDataManager {
   void FindUserDataRestore();
   // The JSON of the newest stored container; with `repair`, an older version is migrated first.
   std::string FindRecentVersionData(bool repair);
+  // Stores the record and the shared record in one go.
   void SaveUserData();
+  // While it lives, whatever is saved is held back, to be stored in one go when it ends: for gold paid for
+  // progress, which a kill between the two would have paid again at the next start.
+  [[nodiscard]] static platform::Preferences::Batch SavingTogether();
   void SaveUserDatabyFB(const std::string& text);
   void OnApplicationQuit();
   // Saves, then switches the puzzle language. If it cannot, language and record stay.

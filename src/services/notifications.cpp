@@ -28,8 +28,14 @@ Routine NotifyAfter(int seconds, std::string title, std::string text) {
 
 }  // namespace
 
+// Reminders are scheduled once a run, so that a resume does not move the "recent" ones on. Switching them off
+// cancels them all, and then switching them on again schedules them afresh at once: otherwise they would
+// stay silent until the next start.
 void GameServiceManager::Init_NotificationManager() {
-  if (!Player().GetPushOn()) return StopRoutine(kChannel);
+  if (!Player().GetPushOn()) {
+    notiManagerInitDone = false;
+    return StopRoutine(kChannel);
+  }
   if (std::exchange(notiManagerInitDone, true)) return;
   CancelAllNotifications();
   for (const char* type : {"recent", "time"})

@@ -100,6 +100,8 @@ TEST_F(Programs, EachBadStartEndsWithAPlainMessage) {
       {"palvoro", "no display"},
       {"palvoro-drive", "--data-dir"},
       {"palvoro-drive --data-dir data --now 2026-02-30T00:00:00Z", "--now"},
+      {"palvoro-bench --prepare-save taken 5", "already running"},
+      {"palvoro-bench --prepare-save data five", "a stage number: five"},
       {"cp bad.json palvoro/settings.json; palvoro", "palvoro/settings.json: \"saveIv\""},
   };
   for (const auto& [command, message] : cases) {
@@ -130,11 +132,10 @@ TEST_F(Programs, AnInstalledGameFindsItsAssetsFromAnyFolderAndPlaysOnWithoutSoun
               AllOf(HasSubstr("Exec=palvoro"), HasSubstr("Icon=palvoro")));
   EXPECT_GT(platform::LoadImage(prefix / "share/pixmaps/palvoro.png").value_or(platform::Image{}).width, 0);
   // What a desktop and a software centre read, as their own checkers see it.
-  EXPECT_THAT(
-      Output(fmt::format("desktop-file-validate '{}/share/applications/palvoro.desktop' 2>&1 && "
-                         "appstreamcli validate --no-net --explain '{}'/share/metainfo/*.xml 2>&1; echo $?",
-                         prefix.string(), prefix.string())),
-      AllOf(HasSubstr("Validation was successful"), EndsWith("\n0\n")));
+  EXPECT_THAT(Output(fmt::format("desktop-file-validate '{}/share/applications/palvoro.desktop' 2>&1 && "
+                                 "appstreamcli validate --explain '{}'/share/metainfo/*.xml 2>&1; echo $?",
+                                 prefix.string(), prefix.string())),
+              AllOf(HasSubstr("Validation was successful"), EndsWith("\n0\n")));
   for (const int side : {16, 24, 32, 48, 64, 128, 256, 512}) {
     const auto icon = prefix / fmt::format("share/icons/hicolor/{0}x{0}/apps/palvoro.png", side);
     EXPECT_EQ(platform::LoadImage(icon).value_or(platform::Image{}).width, side) << icon;
@@ -153,8 +154,8 @@ TEST_F(Programs, AnInstalledGameFindsItsAssetsFromAnyFolderAndPlaysOnWithoutSoun
       fmt::format("cd /; PALVORO_LOG=debug SDL_VIDEODRIVER=offscreen timeout --preserve-status -s TERM 8 "
                   "'{}' 2>&1; echo status $?",
                   game));
-  EXPECT_THAT(log,
-              AllOf(HasSubstr("plays in silence"), HasSubstr("reach {\"screen\""), EndsWith("status 0\n")));
+  EXPECT_THAT(log, AllOf(HasSubstr("plays in silence"), Not(HasSubstr("silence ()")),
+                         HasSubstr("reach {\"screen\""), EndsWith("status 0\n")));
   EXPECT_TRUE(fs::exists(folder / "palvoro/preferences.db"));
 }
 
@@ -237,6 +238,31 @@ std::optional<Vec2> ButtonIn(const Json& reach, std::string_view action) {
   for (const Json& button : reach["buttons"])
     if (button["action"] == action) return Vec2(button["x"], button["y"]);
   return std::nullopt;
+}
+
+TEST_F(Programs, TheRealGamesLogPlacesButtonsInTheWindowsPixels) {
+  const std::string display = StartDisplay();
+  // Wider than the picture's shape, the window has bars on either side.
+  const auto game =
+      Begin(display + "echo $$ > game; PALVORO_LOG=debug exec palvoro --size 1000x640 2> trace.log");
+  const std::string window = "xdotool search --sync --onlyvisible --name Palvoro ";
+  EXPECT_TRUE(Until([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const Json reach = LastReach(folder / "trace.log");
+    if (game->Done()) return true;
+    if (reach.is_null() || reach.is_discarded()) return false;
+    if (const auto agree = ButtonIn(reach, "OnClickAgreeAll")) {
+      EXPECT_GT(agree->x, 320) << "in the bar";
+      Output(display + window +
+             fmt::format("mousemove --window %1 {:.0f} {:.0f} click 1", agree->x, agree->y));
+    }
+    return TermsAgreedIn(folder / "palvoro/preferences.db");
+  }));
+  ASSERT_FALSE(game->Done()) << "the game ended by itself";
+
+  kill(NumberIn("game"), SIGTERM);
+  EXPECT_TRUE(Until([&] { return game->Done(); }) && game->Ok());
+  StopDisplay();
 }
 
 TEST_F(Programs, TheRealGameInAWindowIsPlayedThroughAStageByTheMouse) {

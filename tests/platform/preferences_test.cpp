@@ -91,6 +91,37 @@ TEST_F(PreferencesFile, AWriteRefusedByAFullDiskGoesOutWithTheNext) {
   EXPECT_EQ(Open()->GetInt("gold"), 120);
 }
 
+TEST_F(PreferencesFile, ABatchReachesTheFileWholeOrNotAtAll) {
+  const auto preferences = Open();
+  preferences->SetInt("gold", 0);
+  const auto stored = [this](const char* key) {
+    const auto rows = Database(file).Run("SELECT value FROM preferences WHERE key = ?", {key});
+    return rows.empty() ? std::string("none") : AsText(rows[0][0]);
+  };
+  // The second write of the two fails, as a kill between them would leave it.
+  Database(file).Run(
+      "CREATE TRIGGER refuse BEFORE INSERT ON preferences WHEN NEW.key = 'progress' "
+      "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  {
+    Preferences::Batch together(*preferences);
+    EXPECT_TRUE(preferences->SetInt("gold", 30));
+    EXPECT_TRUE(preferences->SetString("progress", "stage 6"));
+    EXPECT_EQ(stored("gold"), "0") << "held back until the batch ends";
+    EXPECT_FALSE(together.End());
+  }
+  EXPECT_EQ(std::pair(stored("gold"), stored("progress")), std::pair(std::string("0"), std::string("none")));
+
+  Database(file).Run("DROP TRIGGER refuse");
+  {
+    const Preferences::Batch outer(*preferences);
+    const Preferences::Batch inner(*preferences);
+    preferences->SetInt("stage", 6);
+  }
+  EXPECT_EQ(std::pair(stored("gold"), stored("progress")),
+            std::pair(std::string("30"), std::string("stage 6")));
+  EXPECT_EQ(stored("stage"), "6");
+}
+
 TEST_F(PreferencesFile, EachDamagedFileIsSetAsideUnderANameOfItsOwn) {
   Open()->SetString("save", std::string(50'000, 'x'));
   const std::string damages[] = {ReadFile(file)->substr(0, 10'000), std::string(5'000, '?')};

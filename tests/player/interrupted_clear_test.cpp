@@ -1,5 +1,6 @@
 // A game that ends during a stage's clear, before the passport has opened the next stage: the next start
 // opens it, or the lobby would offer the cleared stage again and again, and never go on.
+#include "platform/sqlite/database.h"
 #include "player/user_data_manager.h"
 #include "support/scenario.h"
 
@@ -77,6 +78,36 @@ TEST_F(InterruptedClear, WhatAFirstClearEarnsIsPaidOnceAfterAKillBeforeTheResult
     ClearStage();
     WaitForResult();
     EXPECT_EQ(Player().GetGold(), gold + stampGold) << stage << " replayed";
+    Kill();
+  }
+}
+
+TEST_F(InterruptedClear, AKillBetweenTheStampsGoldAndTheProgressIsNeverLeftHalfStored) {
+  StartInLobby(5);
+  const int gold = Player().GetGold();
+  Tap("OnClickLevel");
+  ClearStage();
+  WaitUntil([&] { return Player().IsClearStage(5); }, "the clear");
+  Game().Pause();  // saves the clear, as a game sent to the background does
+  Game().Resume();
+  // From here the progress cannot be stored, as if the game were killed before that write: the stamp's
+  // gold, which comes first, may be stored only along with it.
+  const auto preferences = options.dataDir / "preferences.db";
+  platform::Database(preferences)
+      .Run(
+          "CREATE TRIGGER kill BEFORE INSERT ON preferences WHEN NEW.key LIKE '%TotalUserData' "
+          "BEGIN SELECT RAISE(ABORT, 'killed'); END");
+  WaitUntil([&] { return Player().GetGold() != gold; }, "the stamp's gold");
+  ASSERT_EQ(Player().GetGold(), gold + 30);
+  Wait(1);
+  Kill();
+  platform::Database(preferences).Run("DROP TRIGGER kill");
+
+  for (int start = 0; start < 2; ++start) {
+    Start();
+    WaitForScreen("Lobby");
+    EXPECT_EQ(Player().GetGold(), gold + 30) << "start " << start;
+    EXPECT_EQ(Player().LastStage(), 6);
     Kill();
   }
 }

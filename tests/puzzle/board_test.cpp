@@ -179,6 +179,45 @@ TEST_F(Board, ShufflesItselfForFreeUntilAWordCanBeFormed) {
   EXPECT_THAT(Logic().UnfoundAnswers(), IsEmpty());
 }
 
+// Where the tiles stand towards each other: a board moved over by a column, or under a wider frame, looks the
+// same to a player.
+Drawing Arrangement(Drawing drawing) {
+  std::erase_if(drawing,
+                [](const std::string& row) { return row.find_first_not_of('.') == std::string::npos; });
+  size_t left = std::string::npos, right = 0;
+  for (const std::string& row : drawing) {
+    left = std::min(left, row.find_first_not_of('.'));
+    right = std::max(right, row.find_last_not_of('.'));
+  }
+  for (std::string& row : drawing) row = row.substr(left, right - left + 1);
+  return drawing;
+}
+
+TEST_F(Board, AShuffleAlwaysLaysTheTilesOutAnewWhenTheyHaveAnotherWay) {
+  Player().SetLastStage(2);
+  Logic().SetStage(2);
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    Rng() = Random(seed);
+    Play();
+    Wait(0.3);
+    const Drawing before = Arrangement(Shown());
+    Give(E_ItemType::Shuffle, 1);
+    Hint(E_HintState::Shuffle);
+    Wait(0.3);
+    EXPECT_NE(Arrangement(Shown()), before) << "seed " << seed;
+    EXPECT_EQ(Player().GetShuffleWorkHint(), 0);
+  }
+  // These have no other way, and the shuffle ends all the same.
+  for (const auto& [answer, drawing] : {std::pair<std::string, Drawing>{"A", {"A"}}, {"AAA", {"AAA"}}}) {
+    Play({answer}, drawing);
+    Give(E_ItemType::Shuffle, 1);
+    Hint(E_HintState::Shuffle);
+    Wait(0.3);
+    EXPECT_EQ(Arrangement(Shown()), drawing) << answer;
+    EXPECT_FALSE(Logic().shufflePlaying) << answer;
+  }
+}
+
 TEST_F(Board, NeverShufflesOnceNoAnswerIsLeft) {
   Give(E_ItemType::Shuffle, 1);
   Play({"CAT"}, {"CAT"});

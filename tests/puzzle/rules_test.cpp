@@ -36,6 +36,19 @@ TEST(LetterGrid, ALayoutOfOtherLettersIsRefused) {
   EXPECT_THAT(Draw(grid.Tiles(), 2, 1), ElementsAre("AB"));
 }
 
+TEST(LetterGrid, ALayoutLooksLikeTheBoardWhenItsLettersStandAlikeAndAMirrorChangesAllButASymmetricOne) {
+  const LetterGrid grid(TilesOf({"A..", "BC."}));
+  const std::pair<Drawing, bool> layouts[] = {
+      {{"A..", "BC."}, true},  {{".A.", ".BC"}, true},  {{"...A.", "...BC"}, true},  // moved over, wider
+      {{"A..", "CB."}, false}, {{"B..", "AC."}, false}, {{"A..", "BCD"}, false}};
+  for (const auto& [layout, alike] : layouts) EXPECT_EQ(grid.LooksLike(TilesOf(layout)), alike) << layout[1];
+
+  EXPECT_THAT(Draw(LetterGrid::Mirrored(TilesOf({"A..", "BC."}), 3), 3, 2), ElementsAre("..A", ".CB"));
+  EXPECT_FALSE(grid.LooksLike(LetterGrid::Mirrored(TilesOf({"A..", "BC."}), 3)));
+  const LetterGrid symmetric(TilesOf({"ABA"}));
+  EXPECT_TRUE(symmetric.LooksLike(LetterGrid::Mirrored(symmetric.Tiles(), 3)));
+}
+
 TEST(WordSearch, FindsWordsInAllFourDirectionsButNotAcrossGaps) {
   const LetterGrid grid(TilesOf({"SE.A", "UPOT", "NCAT"}));
   EXPECT_THAT(

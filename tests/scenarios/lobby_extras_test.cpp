@@ -1,4 +1,5 @@
 // What the lobby and its map show besides their routes: tips, offers and the passport.
+#include "app/probe.h"
 #include "core/game/game_manager.h"
 #include "core/tables/caption_table.h"
 #include "core/tables/guidance_tables.h"
@@ -99,6 +100,7 @@ TEST_F(LobbyExtras, ThePackageIsOfferedFirstAndTheEndOfAdvertisementsNext) {
   StartInLobby(20);
   EnterForAnOffer();
   WaitForLabel(Caption("skin_skier"));
+  EXPECT_THAT(probe::Popups(), testing::ElementsAre("4026.0.Popup.ShopSpecial"));
   Shot("offer_package");
   Tap("ClosePopup");
   EnterForAnOffer();

@@ -30,8 +30,9 @@ TEST_F(GameServices, ASecondStartUpAddsNoSecondAdManager) {
   EXPECT_EQ(Manager().GetNode().GetAll<ADManager>().size(), 1u);
 }
 
-TEST_F(GameServices, RemindersFallDueByTheirRowsUntilTheyAreSwitchedOff) {
+TEST_F(GameServices, RemindersFallDueByTheirRowsUntilTheyAreSwitchedOffAndAgainOnceSwitchedOn) {
   Player().SetPushOn(true);  // at 05:00 UTC
+  Player().SetPushOn(true);  // already on: nothing is scheduled twice
   PassHours(12.9);
   EXPECT_TRUE(desktop.notifications.empty());
   PassHours(0.2);
@@ -41,9 +42,17 @@ TEST_F(GameServices, RemindersFallDueByTheirRowsUntilTheyAreSwitchedOff) {
   EXPECT_EQ(desktop.notifications.size(), 2u);
 
   Player().SetPushOn(false);
-  Player().SetPushOn(true);
-  PassHours(100);
+  PassHours(30);
   EXPECT_EQ(desktop.notifications.size(), 2u);
+  // At 11:06 UTC: the evening's reminder falls due that day, the others a day and three days after the
+  // switch.
+  Player().SetPushOn(true);
+  PassHours(6.8);
+  EXPECT_EQ(desktop.notifications.size(), 2u);
+  PassHours(0.2);
+  EXPECT_EQ(desktop.notifications.size(), 3u);
+  PassHours(100);
+  EXPECT_EQ(desktop.notifications.size(), 5u);
 }
 
 TEST_F(GameServices, TheRatingIsAskedForUntilThePlayerSaysYes) {

@@ -2,6 +2,7 @@
 
 import hashlib
 import json
+import os
 import sys
 from concurrent.futures import ProcessPoolExecutor
 from dataclasses import dataclass
@@ -44,6 +45,14 @@ def _run(job):
     return None
 
 
+def workers():
+    """As many processes as JOBS allows, like the rest of the build; one a core when it says nothing."""
+    try:
+        return max(1, int(os.environ["JOBS"]))
+    except (KeyError, ValueError):
+        return os.cpu_count() or 1
+
+
 def run_jobs(jobs, stamp_file):
     """Runs the stale jobs side by side. Returns the messages of those that failed."""
     stamps = json.loads(stamp_file.read_text()) if stamp_file.exists() else {}
@@ -53,7 +62,7 @@ def run_jobs(jobs, stamp_file):
     if not stale:
         return []
     print(f"  {stamp_file.stem}: {len(stale)} to bake", flush=True)
-    with ProcessPoolExecutor() as pool:
+    with ProcessPoolExecutor(max_workers=min(workers(), len(stale))) as pool:
         errors = list(pool.map(_run, stale))
     for job, error in zip(stale, errors):
         stamps[job.name] = None if error else prints[job.name]

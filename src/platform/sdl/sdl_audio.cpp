@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/log.h"
 #include "platform/owned.h"
@@ -31,6 +32,8 @@ class SdlAudio final : public Audio {
   SdlSubsystem subsystem{SDL_INIT_AUDIO};
   const bool opened =
       subsystem.started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+  // Taken at once: what SDL does next, such as starting the sound system again, overwrites it.
+  const std::string failure = opened ? "" : SDL_GetError();
   std::vector<SdlChannel*> channels;  // by the mixer's number for them; null where one is free
   SdlChannel* streaming = nullptr;
   bool suspended = false;
@@ -140,7 +143,10 @@ std::unique_ptr<Audio> OpenSdlAudio() {
   // Closing the sound system waits for the thread with which it watches for devices to wake, a tenth of a
   // second; that wait is left for the end of the run rather than put in the way of the start.
   static const SdlSubsystem kept(SDL_INIT_AUDIO);
-  LogWarning(fmt::format("There is no sound device, so the game plays in silence ({}).", SDL_GetError()));
+  const std::string& reason = audio->failure;
+  LogWarning(reason.empty()
+                 ? "There is no sound device, so the game plays in silence."
+                 : fmt::format("There is no sound device, so the game plays in silence ({}).", reason));
   return nullptr;
 }
 

@@ -226,6 +226,13 @@ Vec2 SdlCanvas::ToPicture(Vec2 point) const {
   return point * (OutputSize(renderer.get()).x / width) - Vec2(viewport.x, viewport.y);
 }
 
+Vec2 SdlCanvas::ToWindow(Vec2 point) const {
+  int width = 1;
+  SDL_GetWindowSize(window.get(), &width, nullptr);
+  const SDL_Rect viewport = Viewport();
+  return (point + Vec2(viewport.x, viewport.y)) * (width / OutputSize(renderer.get()).x);
+}
+
 std::shared_ptr<Texture> SdlCanvas::CreateTexture(const Image& image) {
   SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            image.width, image.height);

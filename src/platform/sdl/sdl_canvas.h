@@ -42,6 +42,7 @@ class SdlCanvas final : public Canvas {
   static Vec2 PictureSizeIn(Vec2 output, Vec2 shape);
   // From the window's coordinates, in which the mouse reports, to the picture's pixels.
   Vec2 ToPicture(Vec2 point) const;
+  Vec2 ToWindow(Vec2 point) const override;
 
  private:
   SDL_Rect Viewport() const;

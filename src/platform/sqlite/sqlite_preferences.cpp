@@ -52,6 +52,12 @@ class SqlitePreferences final : public Preferences {
     return Flush();
   }
 
+  // In the one transaction of Flush.
+  bool StoreAll(const Keys& keys) override {
+    unwritten.insert(keys.begin(), keys.end());
+    return Flush();
+  }
+
   bool Flush() {
     try {
       database.Run("BEGIN IMMEDIATE");
@@ -78,7 +84,7 @@ class SqlitePreferences final : public Preferences {
 
   Database database;
   TroubleListener onTrouble;
-  std::set<std::string> unwritten;
+  Keys unwritten;
   bool failing = false;
 };
 

@@ -87,7 +87,12 @@ void QFPopupPassport::RecordAwards() {
   if (getBP > 0) Player().AddBrilliancePoint(getBP, clearedStageIdx);
   isBpLvUp = Player().BPLevel() != bpLvPrev;
   if (clearedStageData) Player().SetStarCount(Extend::GetStarCountWithBp(*clearedStageData), clearedStageIdx);
-  if (isNewClear && lastSmallStamp) lastSmallStamp->PayReward();
+  if (!isNewClear) return;
+  // The stamp's gold is stored with the progress that tells a later start that it was paid: apart, a kill
+  // between the two would leave the gold paid and the stage owed it, and the next start would pay again.
+  const auto together = UserDataManager::SavingTogether();
+  if (lastSmallStamp) lastSmallStamp->PayReward();
+  Player().SaveUserData();
 }
 
 void QFPopupPassport::BPTableInit() {

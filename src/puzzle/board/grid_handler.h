@@ -54,6 +54,7 @@ class GridHandler : public GameEventHandler, public PlayableBoard {
   void PlayShuffle();
   Routine StartShuffle();
   bool UpdateShuffleData();
+  std::vector<BoardChar> ShuffledLayout();
   void EndShuffle();
 
   // ---- Formable words and the help for beginners: grid_words.cpp
@@ -79,7 +80,8 @@ class GridHandler : public GameEventHandler, public PlayableBoard {
   void TryStoryWordHint(bool isThunder, bool isPet);
   static void LightHintStoryCallBack(GameEvent& ge);
 
-  LetterGrid grid;  // its tiles are numbered like LogicManager::SlotList
+  LetterGrid grid;          // its tiles are numbered like LogicManager::SlotList
+  LetterGrid shuffledFrom;  // the board as it was when the shuffle was asked for
   TileDrag drag;
   std::vector<SelectableWord> selectableWords;
   int numBlocksMoving = 0;

@@ -60,6 +60,7 @@ void GridHandler::PlayShuffle() {
   SendGameEvent(GameEventType::UpdateTutorialFingerHint, false);
   isCanShuffle = false;
   Logic().shufflePlaying = true;
+  shuffledFrom = grid;
   StartRoutine(StartShuffle());
 }
 
@@ -74,7 +75,7 @@ Routine GridHandler::StartShuffle() {
 bool GridHandler::UpdateShuffleData() {
   LogicManager& logic = Logic();
   if (logic.UnfoundAnswers().empty()) return false;
-  const bool fits = grid.Rearrange(logic.UpdateBoardData().BoardList);
+  const bool fits = grid.Rearrange(ShuffledLayout());
   logic.BoardDataReset();
   if (!fits) {
     QFLogError("[GridHandler] The board lacks letters of the unfound words.");
@@ -101,6 +102,23 @@ bool GridHandler::UpdateShuffleData() {
   SendGameEvent(GameEventType::SetSlotSize);
   UpdateSelectableWords();
   return true;
+}
+
+// A shuffle that gave the tiles back as they were would look to the player as if it did nothing, and it
+// is paid for. The generator often draws the same board again for few words, so it is asked a few times
+// more; if it keeps to that board, the board is mirrored, which leaves only a board that is its own mirror
+// image as it was, such as one of a single letter: there is no other way to lay that out.
+std::vector<BoardChar> GridHandler::ShuffledLayout() {
+  constexpr int kDraws = 16;
+  LogicManager& logic = Logic();
+  const BoardSize size = logic.boardSize;
+  std::vector<BoardChar> layout;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    logic.boardSize = size;  // a board grown for one draw would crowd the next
+    layout = logic.UpdateBoardData().BoardList;
+    if (!shuffledFrom.LooksLike(layout)) return layout;
+  }
+  return LetterGrid::Mirrored(std::move(layout), logic.boardSize.MaxWidth);
 }
 
 void GridHandler::EndShuffle() {

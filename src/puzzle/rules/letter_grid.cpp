@@ -1,8 +1,25 @@
 #include "puzzle/rules/letter_grid.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 namespace palvoro {
+namespace {
+
+// Row, column from the leftmost letter, and letter of each placed cell, in order.
+std::vector<std::tuple<int, int, char32_t>> Arrangement(const std::vector<BoardChar>& cells) {
+  int left = std::numeric_limits<int>::max();
+  for (const BoardChar& cell : cells)
+    if (LetterGrid::IsOnBoard(cell)) left = std::min(left, cell.xPos);
+  std::vector<std::tuple<int, int, char32_t>> arrangement;
+  for (const BoardChar& cell : cells)
+    if (LetterGrid::IsOnBoard(cell)) arrangement.emplace_back(cell.yPos, cell.xPos - left, cell.alphabet);
+  std::ranges::sort(arrangement);
+  return arrangement;
+}
+
+}  // namespace
 
 std::optional<int> LetterGrid::TileAt(BoardPosition cell) const {
   const auto tile =
@@ -73,6 +90,16 @@ bool LetterGrid::Rearrange(std::vector<BoardChar> layout) {
   if (!layout.empty()) return false;
   tiles = std::move(moved);
   return true;
+}
+
+bool LetterGrid::LooksLike(const std::vector<BoardChar>& layout) const {
+  return Arrangement(tiles) == Arrangement(layout);
+}
+
+std::vector<BoardChar> LetterGrid::Mirrored(std::vector<BoardChar> layout, int width) {
+  for (BoardChar& cell : layout)
+    if (IsOnBoard(cell)) cell.xPos = width - 1 - cell.xPos;
+  return layout;
 }
 
 }  // namespace palvoro

@@ -38,6 +38,12 @@ class LetterGrid {
   // Moves every tile to a cell of the new layout that has its letter; one that finds none leaves the board.
   // If the layout needs a letter that the board lacks, nothing moves and the result is false.
   bool Rearrange(std::vector<BoardChar> layout);
+  // Whether the layout would stand the letters towards each other as the tiles on the board stand now. A
+  // board moved over by some columns, or put in a wider frame, looks the same to a player.
+  bool LooksLike(const std::vector<BoardChar>& layout) const;
+  // The layout with left and right changed round, in a frame this wide. Gravity still holds, and a word
+  // across reads backwards, which is as good to drag.
+  static std::vector<BoardChar> Mirrored(std::vector<BoardChar> layout, int width);
 
  private:
   std::vector<BoardChar> tiles;
