@@ -103,7 +103,7 @@ def main():
     builds = arguments.build or [bench_game.BUILD]
 
     server, env = bench_game.start_display()
-    save = Path(tempfile.mkdtemp(prefix="palvoro-bench-save-"))
+    save = Path(tempfile.mkdtemp(prefix="palvoro-ambient-save-"))
     readings = {build: [] for build in builds}
     yardstick = []
     try:
