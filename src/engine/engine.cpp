@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <unordered_set>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -92,6 +94,36 @@ std::optional<platform::DrawList> KeepBeneathCover(const platform::DrawList& sho
   return kept;
 }
 
+// Each drawn piece's object, and how many vertices the frame had once it was drawn.
+using DrawnBy = std::vector<std::pair<const Node*, size_t>>;
+
+platform::DrawList Paint(DrawnBy* drawnBy) {
+  Painter painter;
+  for (const auto& [drawable, place] : DrawOrder::Drawables()) {
+    painter.Begin(place);
+    Guarded([&] { drawable->Draw(painter); });
+    if (drawnBy) drawnBy->emplace_back(place.owner, painter.VertexCount());
+  }
+  return painter.Finish();
+}
+
+// The objects, and those that hold them, of which something is drawn beneath the frame's dimming and nothing
+// above it.
+std::unordered_set<const Node*> OnlyBeneath(const platform::DrawList& frame, const DrawnBy& drawnBy) {
+  std::unordered_set<const Node*> beneath, above;
+  size_t begin = 0;
+  for (const auto& [owner, end] : drawnBy) {
+    auto& side = end <= frame.covered ? beneath : above;
+    // An object already listed has its parents listed too.
+    if (end > begin)
+      for (const Node* node = owner; node && side.insert(node).second; node = node->Parent()) {
+      }
+    begin = end;
+  }
+  std::erase_if(beneath, [&above](const Node* node) { return above.contains(node); });
+  return beneath;
+}
+
 }  // namespace
 
 Engine::State& Running() {
@@ -159,7 +191,9 @@ bool Engine::Step(float seconds, bool draw) {
   state->world.RunFrames();
   state->scheduler.RunDueCalls();
   state->scheduler.ResumeRoutines();
-  state->world.RunAnimation(state->delta);
+  // A frame that will keep the picture beneath the dimming keeps its loops where that picture shows them, so
+  // that they go on from there, and do not jump, once the dimming goes or a finger comes.
+  state->world.RunAnimation(state->delta, state->shown && state->shown->covered && !Lively());
   const bool drew = draw && DrawingDue() && Draw();
   state->scheduler.ResumeEndOfFrame();
   state->world.RunDestruction();
@@ -199,8 +233,15 @@ double Engine::QuietSeconds() const {
 
 bool Engine::Draw() {
   state->lastDrawn = state->device.clock->RealSeconds();
-  auto frame = BuildDrawList();
+  DrawnBy drawnBy;
+  auto frame = Paint(&drawnBy);
   if (frame == state->shown) return false;
+  if (frame.covered) {
+    const auto beneath = OnlyBeneath(frame, drawnBy);
+    state->world.MarkBeneathCover([&beneath](const Node& node) { return beneath.contains(&node); });
+  } else {
+    state->world.MarkBeneathCover({});
+  }
   // Left alone under a dimming, what moves beneath it stays as it was until a finger comes or something
   // passes.
   if (state->shown && !Lively())
@@ -218,14 +259,7 @@ bool Engine::Paused() const { return state->paused; }
 bool Engine::QuitRequested() const { return state->quit; }
 int Engine::TargetFrameRate() const { return state->hooks.targetFrameRate; }
 
-platform::DrawList BuildDrawList() {
-  Painter painter;
-  for (const auto& [drawable, place] : DrawOrder::Drawables()) {
-    painter.Begin(place);
-    Guarded([&] { drawable->Draw(painter); });
-  }
-  return painter.Finish();
-}
+platform::DrawList BuildDrawList() { return Paint(nullptr); }
 
 platform::Image CaptureScreen() { return Device().canvas->Capture(BuildDrawList()); }
 

@@ -1,6 +1,7 @@
 #include "platform/shrink.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 
 namespace palvoro::platform {
 namespace {
@@ -16,24 +17,28 @@ struct Spans {
   std::vector<uint32_t> weights;
 };
 
+// Counted in units of 1/`to` of a source pixel, each result pixel spans exactly `from` units and each source
+// pixel `to`, so every overlap is a whole number. Weights are the rounded steps of the running share, which
+// add up to exactly kOne and are never negative, so nothing is lost, and nothing appears from a sliver.
 Spans Cover(int from, int to) {
-  const double step = static_cast<double>(from) / to;
+  const int64_t length = from;
   Spans spans;
   spans.first.reserve(to);
   spans.start.reserve(to + 1);
-  spans.weights.reserve(static_cast<size_t>(to) * (static_cast<int>(step) + 2));
+  spans.weights.reserve(static_cast<size_t>(to) * (from / to + 2));
   for (int i = 0; i < to; ++i) {
-    const double start = i * step;
-    const double end = std::min<double>(from, (i + 1) * step);
-    spans.first.push_back(static_cast<int>(std::floor(start)));
+    const int64_t start = int64_t{i} * from;
+    const int64_t end = start + length;
+    spans.first.push_back(static_cast<int>(start / to));
     spans.start.push_back(static_cast<int>(spans.weights.size()));
+    int64_t sharedSoFar = 0;
     uint32_t given = 0;
-    for (int source = spans.first.back(); source < end; ++source) {
-      const double covered = std::min<double>(source + 1, end) - std::max<double>(source, start);
-      spans.weights.push_back(static_cast<uint32_t>(std::lround(covered / step * kOne)));
-      given += spans.weights.back();
+    for (int64_t source = start / to; source * to < end; ++source) {
+      sharedSoFar += std::min(end, (source + 1) * to) - std::max(start, source * to);
+      const auto upTo = static_cast<uint32_t>((sharedSoFar * kOne + length / 2) / length);
+      spans.weights.push_back(upTo - given);
+      given = upTo;
     }
-    spans.weights.back() += kOne - given;  // what rounding left over, so that a flat picture stays flat
   }
   spans.start.push_back(static_cast<int>(spans.weights.size()));
   return spans;

@@ -127,6 +127,49 @@ TEST_F(Pacing, WhatMovesBeneathADimmingLeftAloneIsNotPaintedAgain) {
   EXPECT_NEAR(Drawn(60), EngineHooks().ambientFrameRate, 1);
 }
 
+TEST_F(Pacing, LoopsBeneathADimmingGoOnFromWhereTheyWereShown) {
+  std::vector<platform::DrawList> shown;
+  device.canvas = std::make_unique<Recording>(shown);
+  // Drawn first, so its corners lead each frame: 50 units a second, at most a unit a display frame.
+  Node& cloud = Box();
+  MoveTo(cloud, {100, 0}, 2).With(Ease::Linear).Repeating();
+  constexpr float kFrameMotion = 50 * kFrame + 0.01f;
+  Node& leaf = Box();
+  Drawn(10);
+  Node& popup = NewNode();
+  popup.Add<ColorBox>(Vec2(2000, 3000), Color{0, 0, 0, 0.68f}).covers = true;
+  Drawn(10);
+  const auto cloudShown = [&] { return shown.back().vertices[0].position; };
+  Vec2 before = cloudShown();
+
+  // Left alone a while, then touched (a frame of its own, and the next drawn): it goes on from where it
+  // stood.
+  EXPECT_LE(Drawn(90), 2 * EngineHooks().ambientFrameRate);
+  Send(Kind::TouchDown);
+  EXPECT_EQ(Drawn(1), 1);
+  EXPECT_LE((cloudShown() - before).Length(), 2 * kFrameMotion);
+  Send(Kind::TouchUp);
+  Drawn(60);
+  before = cloudShown();
+  // What passes beneath is not held, and is drawn as it goes.
+  MoveTo(leaf, {0, 300}, 0.5f);
+  EXPECT_EQ(Drawn(30), 30);
+  Drawn(10);
+  EXPECT_THAT(leaf.position, IsNear(Vec2(0, 300)));
+  EXPECT_LE((cloudShown() - before).Length(), 40 * kFrameMotion);
+  Drawn(60);
+
+  // Once the dimming goes, the first picture takes up the loop where the last one left it.
+  before = cloudShown();
+  Drawn(90);
+  popup.SetActive(false);
+  for (int wait = 0; !Drawn(1); ++wait) ASSERT_LT(wait, 6);
+  EXPECT_EQ(shown.back().covered, 0u);
+  EXPECT_LE((cloudShown() - before).Length(), kFrameMotion);
+  Drawn(1);
+  EXPECT_GT((cloudShown() - before).Length(), 0);
+}
+
 Routine WaitThenNote(float seconds, bool& done) {
   co_await Seconds(seconds);
   done = true;

@@ -54,7 +54,7 @@ class DrawOrder::Walk {
     for (const auto& component : node.components)
       if (const Panel* panel = component->AsPanel(); panel && panel->Enabled()) Enter(*panel, place, key);
     for (const auto& component : node.components)
-      if (T* item = As(*component); item && component->Enabled()) Collect(*item, place, key);
+      if (T* item = As(*component); item && component->Enabled()) Collect(*item, node, place, key);
     for (const auto& child : node.children)
       if (child->live && !child->doomed) Visit(*child, place, key);
   }
@@ -75,10 +75,11 @@ class DrawOrder::Walk {
     place.clip = place.clip ? place.clip->Intersection(window) : window;
   }
 
-  void Collect(T& item, const Placement& place, SortKey key) {
+  void Collect(T& item, const Node& owner, Placement place, SortKey key) {
     if (item.renderQueue) key = {key.layer, *item.renderQueue, INT_MAX};
     key.depth = DepthOf(item);
-    found.push_back({key, {&item, place}});
+    place.owner = &owner;
+    found.push_back({key, {&item, std::move(place)}});
   }
 
   std::vector<Entry> found;

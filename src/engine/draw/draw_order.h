@@ -12,6 +12,7 @@ struct Placement {
   Transform transform;
   float alpha = 1;
   std::optional<Rect> clip;
+  const Node* owner = nullptr;  // the object whose component it is
 };
 
 template <class T>

@@ -25,6 +25,7 @@ class Painter {
   // Sets the space, fade and clip of the calls that follow.
   void Begin(const Placement& place);
   platform::DrawList Finish() { return std::move(list); }
+  size_t VertexCount() const { return list.vertices.size(); }
 
   // Lets a widget skip its work when nothing of it would be seen.
   bool Shows(const Rect& local) const;

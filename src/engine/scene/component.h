@@ -105,6 +105,9 @@ class Animated : public Component {
   // Whether what it plays now comes to an end, as a transition does. A loop that goes on for ever is
   // ambient, and may be drawn at a lower rate while nothing else moves.
   virtual bool Passing() const { return false; }
+
+  // Drawn only beneath a dimming, when the last picture was drawn.
+  bool beneathCover = false;
 };
 
 }  // namespace palvoro

@@ -62,12 +62,14 @@ void World::RunFrames() {
   std::erase_if(framed, [](const auto& component) { return !component || !component->status.wantsFrames; });
 }
 
-void World::RunAnimation(float seconds) {
+void World::RunAnimation(float seconds, bool holding) {
   passing = false;
   // What this step itself creates is only laid out and posed; its time starts with the next frame.
   for (size_t i = 0, existing = animated.size(); i < animated.size(); ++i) {
     Animated* component = animated[i];
     if (component && component->WantsAnimation()) {
+      // Not even posed: a held tween that keeps real time, or a button that fades by itself, would move on.
+      if (holding && component->beneathCover && !component->Passing()) continue;
       // The frame in which something comes to its end counts too, or its last pose would be drawn late.
       passing = passing || component->Passing();
       Guarded([&] { component->Animate(i < existing ? seconds : 0); });
@@ -75,6 +77,11 @@ void World::RunAnimation(float seconds) {
     }
   }
   std::erase_if(animated, [](const auto& component) { return !component; });
+}
+
+void World::MarkBeneathCover(const std::function<bool(const Node&)>& beneath) {
+  for (Animated* component : animated)
+    if (component) component->beneathCover = beneath && beneath(component->GetNode());
 }
 
 void World::Retire(Component& component) {

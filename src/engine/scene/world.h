@@ -37,7 +37,10 @@ class World {
 
   void RunStarts();
   void RunFrames();
-  void RunAnimation(float seconds);
+  // With `holding`, loops drawn only beneath a dimming stand still, as the picture of them does.
+  void RunAnimation(float seconds, bool holding = false);
+  // Marks the loops whose objects are drawn only beneath a dimming; none when `beneath` is empty.
+  void MarkBeneathCover(const std::function<bool(const Node&)>& beneath);
   void RunDestruction();
   // Frees every object without callbacks.
   void Clear() { std::exchange(root.children, {}); }

@@ -39,7 +39,8 @@ class ColorBox : public Widget {
   void Draw(Painter& painter) override;
 
   // A dimming over everything beneath: while the screen is left alone, what moves under it is not
-  // painted again until something passes or a finger comes.
+  // painted again until something passes or a finger comes, and its loops wait meanwhile, to go on from
+  // where they were shown.
   bool covers = false;
 
  private:

@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/sdl/x11_window.h"
 #include "platform/shrink.h"
+#include "platform/visible_part.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded. Once it is unloaded, what it holds for good looks like a leak of ours.
@@ -31,8 +32,8 @@ constexpr float kMipmapBias = -0.5f;
 constexpr float kMipmapScale = 0.8f;
 
 struct SdlTexture final : Texture {
-  SdlTexture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> renderer, Vec2 size)
-      : texture(texture), renderer(renderer), size(size) {}
+  SdlTexture(SDL_Texture* texture, std::weak_ptr<SDL_Renderer> renderer, Vec2 size, Rect painted)
+      : texture(texture), renderer(renderer), size(size), painted(painted) {}
   ~SdlTexture() override {
     if (texture && !renderer.expired()) SDL_DestroyTexture(texture);
   }
@@ -40,6 +41,7 @@ struct SdlTexture final : Texture {
   SDL_Texture* texture;  // none if the display refused it
   std::weak_ptr<SDL_Renderer> renderer;
   Vec2 size;
+  Rect painted;  // outside it the picture is clear
   bool mipmapped = false;
 };
 
@@ -244,12 +246,21 @@ std::shared_ptr<Texture> SdlCanvas::CreateTexture(const Image& image) {
   }
   // Smaller copies are made when the texture is first drawn smaller than it is: most never are, such as
   // labels, and on a software renderer making them costs more than the upload.
-  return std::make_shared<SdlTexture>(texture, renderer, Vec2(image.width, image.height));
+  return std::make_shared<SdlTexture>(texture, renderer, Vec2(image.width, image.height), PaintedPart(image));
 }
 
 void SdlCanvas::Paint(const DrawList& frame, const SDL_Rect& whole, std::span<const Rect> areas) {
+  // Each textured quad is cut down to the part of its picture that paints something: the clear rest costs the
+  // software renderer as much as the rest, and shows nothing.
+  cut.assign(frame.vertices.begin(), frame.vertices.end());
+  for (const DrawList::Batch& batch : frame.batches) {
+    const auto* source = static_cast<const SdlTexture*>(batch.texture.get());
+    if (!source || batch.firstVertex + batch.vertexCount > cut.size()) continue;
+    for (size_t first = batch.firstVertex; first + 4 <= batch.firstVertex + batch.vertexCount; first += 4)
+      CutToPaintedPart(std::span(cut).subspan(first).first<4>(), source->painted, source->size);
+  }
   vertices.clear();
-  for (const Vertex& v : frame.vertices) {
+  for (const Vertex& v : cut) {
     // SDL drops a whole batch for one coordinate that rounding has pushed off the texture.
     vertices.push_back({{v.position.x, v.position.y},
                         {v.r, v.g, v.b, v.a},
@@ -278,13 +289,14 @@ void SdlCanvas::Paint(const DrawList& frame, const SDL_Rect& whole, std::span<co
       const SDL_Rect clip = ToPixels(clipped);
       if (SDL_RectEmpty(&clip) || (source && !texture)) continue;
       const auto quads = std::span(frame.vertices).subspan(batch.firstVertex, batch.vertexCount);
+      const auto drawn = std::span(cut).subspan(batch.firstVertex, batch.vertexCount);
       // Quads that lie wholly outside the area are left out, as the clip would hide them anyway.
       const int* indices = quadIndices.data() + batch.firstVertex / 4 * 6;
       int indexCount = static_cast<int>(batch.vertexCount / 4 * 6);
       if (!everything) {
         someIndices.clear();
         for (size_t first = 0; first + 3 < quads.size(); first += 4)
-          if (Touches(quads.subspan(first, 4), clipped)) {
+          if (Touches(drawn.subspan(first, 4), clipped)) {
             const int vertex = static_cast<int>(batch.firstVertex + first);
             someIndices.insert(someIndices.end(),
                                {vertex, vertex + 1, vertex + 2, vertex, vertex + 2, vertex + 3});

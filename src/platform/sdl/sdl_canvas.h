@@ -62,6 +62,7 @@ class SdlCanvas final : public Canvas {
   SdlSubsystem video{SDL_INIT_VIDEO};
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
   std::shared_ptr<SDL_Renderer> renderer;  // textures watch it, to know whether they have outlived it
+  std::vector<Vertex> cut;                 // the frame's quads, each cut to what its picture paints
   std::vector<SDL_Vertex> vertices;
   std::vector<int> quadIndices;
   std::vector<int> someIndices;
