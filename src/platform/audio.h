@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,18 @@ struct AudioClip {
   double seconds = 0;      // its length
   std::shared_ptr<const void> holder;
 };
+
+// What the header of a WAV file says of its samples, up to the start of the samples themselves.
+struct WavFormat {
+  static constexpr int kPcm = 1;
+  int encoding = 0;
+  int channels = 0;
+  int sampleRate = 0;
+  int bitsPerSample = 0;
+  double seconds = 0;  // as much as the file holds, if it claims more
+};
+// Nothing when the bytes are no WAV file or hold no samples.
+std::optional<WavFormat> ReadWavFormat(std::string_view bytes);
 
 // Each gives null for what is not a sound.
 std::shared_ptr<const AudioClip> LoadAudioClip(const std::filesystem::path& file);

@@ -18,18 +18,43 @@ constexpr double kTimeoutSeconds = 15;
 // About 45 seconds of speech at this rate, written in Base64: far longer than any word or sentence spoken.
 constexpr size_t kLargestReply = 2 << 20;
 constexpr char kWordsPerMinute[] = "150";
+// Playing turns the samples into the mixer's own rate and format, on the main thread. Speech at a rate of its
+// own and no longer than a minute converts in a few milliseconds; a reply that claims hours of sound at a
+// rate nobody speaks at would take seconds and gigabytes, so it is refused before anything is converted.
+constexpr int kLowestRate = 8000;
+constexpr int kHighestRate = 48000;
+constexpr double kLongestSeconds = 60;
 
 ClipPtr Failure(std::string_view reason) {
   LogWarning(fmt::format("Speech failed: {}", reason));
   return nullptr;
 }
 
+bool Speakable(const platform::WavFormat& format) {
+  return format.encoding == platform::WavFormat::kPcm && (format.channels == 1 || format.channels == 2) &&
+         (format.bitsPerSample == 8 || format.bitsPerSample == 16) && format.sampleRate >= kLowestRate &&
+         format.sampleRate <= kHighestRate && format.seconds <= kLongestSeconds;
+}
+
+}  // namespace
+
 // The samples may come bare or in a WAV file.
-ClipPtr Decode(std::string audio) {
+ClipPtr DecodeSpeech(std::string audio) {
+  if (audio.starts_with("RIFF")) {
+    const auto format = platform::ReadWavFormat(audio);
+    if (format && !Speakable(*format))
+      return Failure(
+          fmt::format("the reply's sound is not speech ({} channels of {} bits at {} Hz, {:.0f} s)",
+                      format->channels, format->bitsPerSample, format->sampleRate, format->seconds));
+  } else if (audio.size() / 2 > kLongestSeconds * kSampleRate) {
+    return Failure("the reply's sound is longer than any speech");
+  }
   const ClipPtr clip = audio.starts_with("RIFF") ? platform::AudioClipFromBytes(std::move(audio))
                                                  : platform::AudioClipFromPcm(audio, kSampleRate);
   return clip && clip->seconds > 0 ? clip : Failure("the reply holds no sound");
 }
+
+namespace {
 
 class WebSpeech final : public SpeechRequest {
  public:
@@ -64,7 +89,7 @@ class WebSpeech final : public SpeechRequest {
     const Json reply = Json::parse(call->body, nullptr, false);
     const auto content = reply.find("audioContent");
     if (content == reply.end() || !content->is_string()) return Failure("the reply has no audioContent");
-    return Decode(FromBase64(content->get<std::string>()).value_or(""));
+    return DecodeSpeech(FromBase64(content->get<std::string>()).value_or(""));
   }
 
  private:
@@ -84,7 +109,7 @@ class LocalSpeech final : public SpeechRequest {
 
   ClipPtr Clip() const override {
     if (!reachable) return Failure("the device is offline");
-    return call->Ok() ? Decode(call->output) : Failure(call->error);
+    return call->Ok() ? DecodeSpeech(call->output) : Failure(call->error);
   }
 
  private:

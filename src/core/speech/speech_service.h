@@ -25,6 +25,10 @@ class SpeechRequest {
   virtual std::shared_ptr<const platform::AudioClip> Clip() const = 0;
 };
 
+// What a service's reply or the synthesiser's output says, as sound that can be played; null, with a warning
+// in the log, when it is no sound or not one that speech could be.
+std::shared_ptr<const platform::AudioClip> DecodeSpeech(std::string audio);
+
 std::shared_ptr<const SpeechRequest> RequestSpeech(const std::string& text, const Voice& voice);
 
 }  // namespace palvoro
