@@ -45,7 +45,7 @@ double Seconds(std::string_view oggOrWav) {
 }  // namespace
 
 std::optional<WavFormat> ReadWavFormat(std::string_view bytes) {
-  if (!bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+  if (bytes.size() < 12 || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return std::nullopt;
   WavFormat format;
   uint64_t bytesPerSecond = 0;
   for (size_t chunk = 12; chunk + 8 <= bytes.size();) {

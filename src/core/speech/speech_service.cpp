@@ -54,6 +54,13 @@ ClipPtr DecodeSpeech(std::string audio) {
   return clip && clip->seconds > 0 ? clip : Failure("the reply holds no sound");
 }
 
+ClipPtr DecodeSpeechReply(std::string_view body) {
+  const Json reply = Json::parse(body, nullptr, false);
+  const auto content = reply.find("audioContent");
+  if (content == reply.end() || !content->is_string()) return Failure("the reply has no audioContent");
+  return DecodeSpeech(FromBase64(content->get<std::string>()).value_or(""));
+}
+
 namespace {
 
 class WebSpeech final : public SpeechRequest {
@@ -84,13 +91,7 @@ class WebSpeech final : public SpeechRequest {
 
   bool Done() const override { return call->Done(); }
 
-  ClipPtr Clip() const override {
-    if (!call->Ok()) return Failure(call->error);
-    const Json reply = Json::parse(call->body, nullptr, false);
-    const auto content = reply.find("audioContent");
-    if (content == reply.end() || !content->is_string()) return Failure("the reply has no audioContent");
-    return DecodeSpeech(FromBase64(content->get<std::string>()).value_or(""));
-  }
+  ClipPtr Clip() const override { return call->Ok() ? DecodeSpeechReply(call->body) : Failure(call->error); }
 
  private:
   std::shared_ptr<const platform::HttpCall> call;

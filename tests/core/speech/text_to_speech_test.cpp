@@ -118,6 +118,7 @@ TEST(DecodeSpeech, RefusesSoundThatNoSpeakerMakesBeforeConvertingIt) {
       {"a rate above any voice's", Wav(192000, 16, 1, 19200), 0},
       {"six channels", Wav(16000, 16, 6, 19200), 0},
       {"floating-point samples", Wav(16000, 32, 1, 64000, 3), 0},
+      {"a header cut short", "RIFFD\x88", 0},
   };
   for (const auto& each : cases) {
     const auto clip = DecodeSpeech(each.audio);
