@@ -34,6 +34,10 @@ std::shared_ptr<const AudioClip> LoadAudioClip(const std::filesystem::path& file
 std::shared_ptr<const AudioClip> AudioClipFromBytes(std::string oggOrWav);
 // 16-bit little-endian mono samples.
 std::shared_ptr<const AudioClip> AudioClipFromPcm(std::string_view samples, int sampleRate);
+// A WAV clip as the sound device plays it, at its rate and in its format, so that playing it converts
+// nothing: for a long clip that conversion takes several frames. Safe on any thread. Without a device, or
+// for a clip of another kind, the clip as it was.
+std::shared_ptr<const AudioClip> ConvertedForPlaying(std::shared_ptr<const AudioClip> clip);
 
 // Falls silent when destroyed, which must happen before its Audio is.
 class AudioChannel {

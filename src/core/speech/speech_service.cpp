@@ -18,9 +18,9 @@ constexpr double kTimeoutSeconds = 15;
 // About 45 seconds of speech at this rate, written in Base64: far longer than any word or sentence spoken.
 constexpr size_t kLargestReply = 2 << 20;
 constexpr char kWordsPerMinute[] = "150";
-// Playing turns the samples into the mixer's own rate and format, on the main thread. Speech at a rate of its
-// own and no longer than a minute converts in a few milliseconds; a reply that claims hours of sound at a
-// rate nobody speaks at would take seconds and gigabytes, so it is refused before anything is converted.
+// The samples are decoded and turned into the mixer's own rate and format on a thread of their own: a minute
+// of speech takes a few frames' time. A reply that claims hours of sound at a rate nobody speaks at would
+// take seconds and gigabytes, so it is refused before anything is converted.
 constexpr int kLowestRate = 8000;
 constexpr int kHighestRate = 48000;
 constexpr double kLongestSeconds = 60;
@@ -63,7 +63,27 @@ ClipPtr DecodeSpeechReply(std::string_view body) {
 
 namespace {
 
-class WebSpeech final : public SpeechRequest {
+// Decoding waits for the reply, and then runs off the main thread; the request is done when both are.
+class DecodedSpeech : public SpeechRequest {
+ public:
+  bool Done() const override {
+    if (!decoded && Arrived())
+      decoded = Device().jobs->Run<ClipPtr>(
+          [decode = Decoder()] { return platform::ConvertedForPlaying(decode()); });
+    return decoded && decoded->Done();
+  }
+  ClipPtr Clip() const override { return decoded && decoded->Done() ? decoded->result : nullptr; }
+
+ protected:
+  virtual bool Arrived() const = 0;
+  // What the thread runs, made of copies of what it needs.
+  virtual std::function<ClipPtr()> Decoder() const = 0;
+
+ private:
+  mutable std::shared_ptr<const platform::JobCall<ClipPtr>> decoded;
+};
+
+class WebSpeech final : public DecodedSpeech {
  public:
   WebSpeech(const std::string& text, const Voice& voice) {
     const Json body = {
@@ -89,16 +109,19 @@ class WebSpeech final : public SpeechRequest {
                                 .maxBytes = kLargestReply});
   }
 
-  bool Done() const override { return call->Done(); }
+  bool Arrived() const override { return call->Done(); }
 
-  ClipPtr Clip() const override { return call->Ok() ? DecodeSpeechReply(call->body) : Failure(call->error); }
+  std::function<ClipPtr()> Decoder() const override {
+    if (!call->Ok()) return [error = call->error] { return Failure(error); };
+    return [body = call->body] { return DecodeSpeechReply(body); };
+  }
 
  private:
   std::shared_ptr<const platform::HttpCall> call;
 };
 
 // Like every built-in service, it fails while the device is offline.
-class LocalSpeech final : public SpeechRequest {
+class LocalSpeech final : public DecodedSpeech {
  public:
   LocalSpeech(const std::string& text, const Voice& voice)
       : reachable(Device().Reachable()),
@@ -106,11 +129,12 @@ class LocalSpeech final : public SpeechRequest {
             {"espeak-ng", "--stdin", "--stdout", "-s", kWordsPerMinute, "-v", voice.local}, text,
             kTimeoutSeconds)) {}
 
-  bool Done() const override { return call->Done(); }
+  bool Arrived() const override { return call->Done(); }
 
-  ClipPtr Clip() const override {
-    if (!reachable) return Failure("the device is offline");
-    return call->Ok() ? DecodeSpeech(call->output) : Failure(call->error);
+  std::function<ClipPtr()> Decoder() const override {
+    if (!reachable) return [] { return Failure("the device is offline"); };
+    if (!call->Ok()) return [error = call->error] { return Failure(error); };
+    return [output = call->output] { return DecodeSpeech(output); };
   }
 
  private:

@@ -132,7 +132,34 @@ void SdlAudio::Suspend(bool suspend) {
   }
 }
 
+// The samples in a WAV file's header of the device's own format.
+std::string WavOf(const Mix_Chunk& chunk, int rate, int channels) {
+  const auto number = [](uint32_t value, int size) {
+    std::string bytes;
+    for (int i = 0; i < size; ++i, value >>= 8) bytes += static_cast<char>(value & 0xFF);
+    return bytes;
+  };
+  constexpr int kPcm = 1, kBits = 16;
+  const uint32_t frame = channels * kBits / 8;
+  return "RIFF" + number(36 + chunk.alen, 4) + "WAVEfmt " + number(16, 4) + number(kPcm, 2) +
+         number(channels, 2) + number(rate, 4) + number(rate * frame, 4) + number(frame, 2) +
+         number(kBits, 2) + "data" + number(chunk.alen, 4) +
+         std::string(reinterpret_cast<const char*>(chunk.abuf), chunk.alen);
+}
+
 }  // namespace
+
+std::shared_ptr<const AudioClip> ConvertedForPlaying(std::shared_ptr<const AudioClip> clip) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!clip || !clip->bytes.starts_with("RIFF") || Mix_QuerySpec(&rate, &format, &channels) == 0 ||
+      format != AUDIO_S16LSB)
+    return clip;
+  const Owned<Mix_Chunk, Mix_FreeChunk> converted(
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->bytes.data(), static_cast<int>(clip->bytes.size())), true));
+  if (!converted) return clip;
+  return AudioClipFromBytes(WavOf(*converted, rate, channels));
+}
 
 std::unique_ptr<Audio> OpenSdlAudio() {
   auto audio = std::make_unique<SdlAudio>();
