@@ -84,15 +84,16 @@ std::shared_ptr<const AudioClip> AudioClipFromBytes(std::string oggOrWav) {
   return std::make_shared<AudioClip>(AudioClip{*held, seconds, held});
 }
 
-std::shared_ptr<const AudioClip> AudioClipFromPcm(std::string_view samples, int sampleRate) {
-  constexpr int kPcm = 1, kChannels = 1, kSampleBytes = 2;
+std::shared_ptr<const AudioClip> AudioClipFromPcm(std::string_view samples, int sampleRate, int channels) {
+  constexpr int kPcm = 1, kSampleBytes = 2;
   const auto chunk = [](std::string name, std::string_view content) {
     return name + Bytes(content.size(), 4) + std::string(content);
   };
-  const std::string format = Bytes(kPcm, 2) + Bytes(kChannels, 2) + Bytes(sampleRate, 4) +
-                             Bytes(sampleRate * kSampleBytes, 4) + Bytes(kSampleBytes, 2) +
+  const int frameBytes = channels * kSampleBytes;
+  const std::string format = Bytes(kPcm, 2) + Bytes(channels, 2) + Bytes(sampleRate, 4) +
+                             Bytes(sampleRate * frameBytes, 4) + Bytes(frameBytes, 2) +
                              Bytes(8 * kSampleBytes, 2);
-  samples.remove_suffix(samples.size() % kSampleBytes);
+  samples.remove_suffix(samples.size() % frameBytes);
   return AudioClipFromBytes(chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", samples)));
 }
 

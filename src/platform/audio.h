@@ -32,8 +32,8 @@ std::optional<WavFormat> ReadWavFormat(std::string_view bytes);
 // Each gives null for what is not a sound.
 std::shared_ptr<const AudioClip> LoadAudioClip(const std::filesystem::path& file);
 std::shared_ptr<const AudioClip> AudioClipFromBytes(std::string oggOrWav);
-// 16-bit little-endian mono samples.
-std::shared_ptr<const AudioClip> AudioClipFromPcm(std::string_view samples, int sampleRate);
+// 16-bit little-endian samples, the channels' in turn.
+std::shared_ptr<const AudioClip> AudioClipFromPcm(std::string_view samples, int sampleRate, int channels = 1);
 // A WAV clip as the sound device plays it, at its rate and in its format, so that playing it converts
 // nothing: for a long clip that conversion takes several frames. Safe on any thread. Without a device, or
 // for a clip of another kind, the clip as it was.

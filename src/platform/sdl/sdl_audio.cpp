@@ -132,21 +132,6 @@ void SdlAudio::Suspend(bool suspend) {
   }
 }
 
-// The samples in a WAV file's header of the device's own format.
-std::string WavOf(const Mix_Chunk& chunk, int rate, int channels) {
-  const auto number = [](uint32_t value, int size) {
-    std::string bytes;
-    for (int i = 0; i < size; ++i, value >>= 8) bytes += static_cast<char>(value & 0xFF);
-    return bytes;
-  };
-  constexpr int kPcm = 1, kBits = 16;
-  const uint32_t frame = channels * kBits / 8;
-  return "RIFF" + number(36 + chunk.alen, 4) + "WAVEfmt " + number(16, 4) + number(kPcm, 2) +
-         number(channels, 2) + number(rate, 4) + number(rate * frame, 4) + number(frame, 2) +
-         number(kBits, 2) + "data" + number(chunk.alen, 4) +
-         std::string(reinterpret_cast<const char*>(chunk.abuf), chunk.alen);
-}
-
 }  // namespace
 
 std::shared_ptr<const AudioClip> ConvertedForPlaying(std::shared_ptr<const AudioClip> clip) {
@@ -158,7 +143,7 @@ std::shared_ptr<const AudioClip> ConvertedForPlaying(std::shared_ptr<const Audio
   const Owned<Mix_Chunk, Mix_FreeChunk> converted(
       Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->bytes.data(), static_cast<int>(clip->bytes.size())), true));
   if (!converted) return clip;
-  return AudioClipFromBytes(WavOf(*converted, rate, channels));
+  return AudioClipFromPcm({reinterpret_cast<const char*>(converted->abuf), converted->alen}, rate, channels);
 }
 
 std::unique_ptr<Audio> OpenSdlAudio() {
