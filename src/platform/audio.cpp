@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "platform/files.h"
 
@@ -31,15 +32,8 @@ double OggSeconds(std::string_view bytes) {
 }
 
 double WavSeconds(std::string_view bytes) {
-  double bytesPerSecond = 0;
-  for (size_t chunk = 12; chunk + 8 <= bytes.size();) {
-    // A program that streams its output cannot know the length, and claims a huge one.
-    const size_t size = std::min<size_t>(LittleEndian(bytes, chunk + 4, 4), bytes.size() - chunk - 8);
-    if (bytes.substr(chunk, 4) == "fmt ") bytesPerSecond = LittleEndian(bytes, chunk + 16, 4);
-    if (bytes.substr(chunk, 4) == "data" && bytesPerSecond > 0) return size / bytesPerSecond;
-    chunk += 8 + size + size % 2;
-  }
-  return 0;
+  const auto format = ReadWavFormat(bytes);
+  return format ? format->seconds : 0;
 }
 
 double Seconds(std::string_view oggOrWav) {
@@ -49,6 +43,29 @@ double Seconds(std::string_view oggOrWav) {
 }
 
 }  // namespace
+
+std::optional<WavFormat> ReadWavFormat(std::string_view bytes) {
+  if (bytes.size() < 12 || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+  WavFormat format;
+  uint64_t bytesPerSecond = 0;
+  for (size_t chunk = 12; chunk + 8 <= bytes.size();) {
+    // A program that streams its output cannot know the length, and claims a huge one.
+    const size_t size = std::min<size_t>(LittleEndian(bytes, chunk + 4, 4), bytes.size() - chunk - 8);
+    if (bytes.substr(chunk, 4) == "fmt ") {
+      format.encoding = static_cast<int>(LittleEndian(bytes, chunk + 8, 2));
+      format.channels = static_cast<int>(LittleEndian(bytes, chunk + 10, 2));
+      format.sampleRate = static_cast<int>(LittleEndian(bytes, chunk + 12, 4));
+      bytesPerSecond = LittleEndian(bytes, chunk + 16, 4);
+      format.bitsPerSample = static_cast<int>(LittleEndian(bytes, chunk + 22, 2));
+    }
+    if (bytes.substr(chunk, 4) == "data" && bytesPerSecond > 0) {
+      format.seconds = static_cast<double>(size) / static_cast<double>(bytesPerSecond);
+      return format;
+    }
+    chunk += 8 + size + size % 2;
+  }
+  return std::nullopt;
+}
 
 std::shared_ptr<const AudioClip> LoadAudioClip(const std::filesystem::path& file) {
   const auto mapped = MappedFile::Open(file);
@@ -67,15 +84,16 @@ std::shared_ptr<const AudioClip> AudioClipFromBytes(std::string oggOrWav) {
   return std::make_shared<AudioClip>(AudioClip{*held, seconds, held});
 }
 
-std::shared_ptr<const AudioClip> AudioClipFromPcm(std::string_view samples, int sampleRate) {
-  constexpr int kPcm = 1, kChannels = 1, kSampleBytes = 2;
+std::shared_ptr<const AudioClip> AudioClipFromPcm(std::string_view samples, int sampleRate, int channels) {
+  constexpr int kPcm = 1, kSampleBytes = 2;
   const auto chunk = [](std::string name, std::string_view content) {
     return name + Bytes(content.size(), 4) + std::string(content);
   };
-  const std::string format = Bytes(kPcm, 2) + Bytes(kChannels, 2) + Bytes(sampleRate, 4) +
-                             Bytes(sampleRate * kSampleBytes, 4) + Bytes(kSampleBytes, 2) +
+  const int frameBytes = channels * kSampleBytes;
+  const std::string format = Bytes(kPcm, 2) + Bytes(channels, 2) + Bytes(sampleRate, 4) +
+                             Bytes(sampleRate * frameBytes, 4) + Bytes(frameBytes, 2) +
                              Bytes(8 * kSampleBytes, 2);
-  samples.remove_suffix(samples.size() % kSampleBytes);
+  samples.remove_suffix(samples.size() % frameBytes);
   return AudioClipFromBytes(chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", samples)));
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,27 @@ struct AudioClip {
   std::shared_ptr<const void> holder;
 };
 
+// What the header of a WAV file says of its samples, up to the start of the samples themselves.
+struct WavFormat {
+  static constexpr int kPcm = 1;
+  int encoding = 0;
+  int channels = 0;
+  int sampleRate = 0;
+  int bitsPerSample = 0;
+  double seconds = 0;  // as much as the file holds, if it claims more
+};
+// Nothing when the bytes are no WAV file or hold no samples.
+std::optional<WavFormat> ReadWavFormat(std::string_view bytes);
+
 // Each gives null for what is not a sound.
 std::shared_ptr<const AudioClip> LoadAudioClip(const std::filesystem::path& file);
 std::shared_ptr<const AudioClip> AudioClipFromBytes(std::string oggOrWav);
-// 16-bit little-endian mono samples.
-std::shared_ptr<const AudioClip> AudioClipFromPcm(std::string_view samples, int sampleRate);
+// 16-bit little-endian samples, the channels' in turn.
+std::shared_ptr<const AudioClip> AudioClipFromPcm(std::string_view samples, int sampleRate, int channels = 1);
+// A WAV clip as the sound device plays it, at its rate and in its format, so that playing it converts
+// nothing: for a long clip that conversion takes several frames. Safe on any thread. Without a device, or
+// for a clip of another kind, the clip as it was.
+std::shared_ptr<const AudioClip> ConvertedForPlaying(std::shared_ptr<const AudioClip> clip);
 
 // Falls silent when destroyed, which must happen before its Audio is.
 class AudioChannel {

@@ -189,8 +189,10 @@ bool IsWebAddress(std::string_view url) {
 }
 
 std::optional<UtcTime> ParseHttpDate(std::string_view text) {
+  // The calendar ends with the year 9999; a server's date past it is no date, and would overflow the clock.
+  constexpr time_t kLastSecond = 253'402'300'799;
   const time_t seconds = curl_getdate(std::string(text).c_str(), nullptr);
-  if (seconds < 0) return std::nullopt;
+  if (seconds < 0 || seconds > kLastSecond) return std::nullopt;
   return UtcTime(std::chrono::seconds(seconds));
 }
 

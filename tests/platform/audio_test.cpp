@@ -59,5 +59,22 @@ TEST(SdlAudio, ChannelsAreIndependentAndASuspensionUndoesNoPause) {
   EXPECT_TRUE(channels[1]->IsPlaying()) << "long clips are streamed, apart from the other channels";
 }
 
+TEST(SdlAudio, AClipConvertedForPlayingHasTheDevicesFormatAndItsOwnLength) {
+  EXPECT_EQ(ConvertedForPlaying(nullptr), nullptr);
+  const auto clip = Silence(2);
+  EXPECT_EQ(ConvertedForPlaying(clip), clip) << "with no device open, nothing to convert to";
+
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  const auto audio = OpenSdlAudio();
+  ASSERT_TRUE(audio);
+  const auto converted = ConvertedForPlaying(clip);
+  const auto format = ReadWavFormat(converted->bytes);
+  ASSERT_TRUE(format);
+  EXPECT_EQ(format->sampleRate, 44'100);
+  EXPECT_EQ(format->channels, 2);
+  EXPECT_EQ(format->bitsPerSample, 16);
+  EXPECT_NEAR(converted->seconds, 2, 0.01);
+}
+
 }  // namespace
 }  // namespace palvoro::platform

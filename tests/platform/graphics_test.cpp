@@ -135,6 +135,13 @@ TEST(Images, TheSizeIsTheOneTheDecoderReadsWhateverTheFileClaimsElsewhere) {
   EXPECT_FALSE(DecodeImage(png, {.longestSide = 63}));
   EXPECT_FALSE(DecodeImage(png, {.mostPixels = 64 * 63}));
   EXPECT_FALSE(DecodeImage(Jpeg{16, 8}.Bytes(), {.mostPixels = 127}));
+  // Found by the fuzzer: text before the first marker, which the JPEG decoder passes over, made the loader
+  // that was asked for a JPEG take the whole for the SVG drawing in that text.
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="8"><rect width="16" height="8" fill="red"/></svg>)";
+  const std::string jpeg = Jpeg{16, 8}.Bytes();
+  const auto drawing = DecodeImage(jpeg.substr(0, 2) + svg + jpeg.substr(2));
+  if (drawing) ExpectColour(*drawing, 15, 7, {128, 128, 128});
   // Formats that the loader would also take are not taken from outside.
   EXPECT_FALSE(
       DecodeImage("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00!\xF9\x04\x00\x00"

@@ -33,6 +33,13 @@ TEST(Http, CarriesBodiesAndHeadersBothWays) {
   EXPECT_EQ(request.headers.at("Accept"), "text/x-test");
 }
 
+TEST(Http, ADateBeyondTheCalendarIsNoDate) {
+  EXPECT_EQ(ParseHttpDate("Fri, 31 Dec 9999 23:59:59 GMT"), UtcTime(std::chrono::seconds(253'402'300'799)));
+  // Found by the fuzzer: year 888,888,888 overflowed the clock's milliseconds.
+  for (const char* date : {"Sun!Nov (7 0888888888n8:4", "Sat, 01 Jan 10000 00:00:00 GMT", "", "soon"})
+    EXPECT_EQ(ParseHttpDate(date), std::nullopt) << date;
+}
+
 TEST(Http, FollowsARedirect) {
   LoopbackServer server([](const auto& request) {
     return request.path == "/old" ? Reply{.status = 302, .headers = {{"Location", "/new"}}}

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/audio.h"
 
@@ -24,6 +25,12 @@ class SpeechRequest {
   // Once done: the speech, or null when the request failed or what came back is no sound.
   virtual std::shared_ptr<const platform::AudioClip> Clip() const = 0;
 };
+
+// What a service's reply or the synthesiser's output says, as sound that can be played; null, with a warning
+// in the log, when it is no sound or not one that speech could be.
+std::shared_ptr<const platform::AudioClip> DecodeSpeech(std::string audio);
+// The same for the web service's reply, which holds the sound in Base64.
+std::shared_ptr<const platform::AudioClip> DecodeSpeechReply(std::string_view body);
 
 std::shared_ptr<const SpeechRequest> RequestSpeech(const std::string& text, const Voice& voice);
 

@@ -5,6 +5,7 @@
 #include "core/popup/popup_manager.h"
 #include "core/tables/caption_table.h"
 #include "engine/runtime.h"
+#include "meta/coupon/coupon_reply.h"
 #include "platform/device.h"
 #include "player/user_data_manager.h"
 #include "services/cloud/firebase_manager.h"
@@ -17,22 +18,6 @@ namespace {
 constexpr double kTimeoutSeconds = 5;
 // A state and a few rewards: well under 1 kB.
 constexpr size_t kLargestReply = 64 << 10;
-
-enum class NetStatus { Default, Normal, UseCoupon, NotCoupon };
-enum class RewardType { Skin, Item };
-
-struct CouponReward {
-  RECORD;
-  RewardType FIELD(type);
-  int FIELD(index);  // into kCouponItems, or a skin's shop index
-  int FIELD(count);
-};
-
-struct CouponType {
-  RECORD;
-  NetStatus FIELD(state);
-  std::vector<CouponReward> FIELD(rewards);
-};
 
 struct CouponItem {
   E_ItemType type;
@@ -80,6 +65,10 @@ void Tell(const std::string& titleCaption, const std::string& text) {
 
 }  // namespace
 
+CouponType DecodeCouponReply(std::string_view body) {
+  return NJson::Decode<CouponType>(body).value_or(CouponType{});
+}
+
 void QFPopupCoupon::OnClick_Confirm() {
   // The Enter key gets here even under the overlay or a dialog.
   if (request.Running() || IsClosing() || PopupManager::Instance().OpenPopups().back().popup != this) return;
@@ -105,7 +94,7 @@ Routine QFPopupCoupon::SendCouponIdx(std::string code) {
   Game().HideLoading();
   if (!call->Ok()) co_return Tell("caption204", call->error);
 
-  const CouponType reply = NJson::Decode<CouponType>(call->body).value_or(CouponType{});
+  const CouponType reply = DecodeCouponReply(call->body);
   if (reply.state != NetStatus::Normal) co_return ErrorLabel->SetCaption(RefusalCaption(reply.state));
   std::vector<std::string> lines;
   for (const CouponReward& reward : reply.rewards)

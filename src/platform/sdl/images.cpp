@@ -103,8 +103,11 @@ std::optional<Image> DecodeImage(std::string_view bytes, const ImageBounds& boun
       size->height > bounds.longestSide || size->width * size->height > bounds.mostPixels)
     return std::nullopt;
   if (format == Format::Png && !IsWholePng(bytes)) return std::nullopt;
-  const Surface decoded(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
-                                         true, format == Format::Png ? "PNG" : "JPG"));
+  // The loader of the format itself: the general one guesses the format again by its own checks, and can take
+  // a JPEG with text before its first marker for an SVG drawing.
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const Surface decoded(format == Format::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+  SDL_RWclose(source);
   if (!decoded || static_cast<size_t>(decoded->w) != size->width ||
       static_cast<size_t>(decoded->h) != size->height)
     return std::nullopt;

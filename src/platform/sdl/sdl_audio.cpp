@@ -137,6 +137,18 @@ void SdlAudio::Suspend(bool suspend) {
 
 }  // namespace
 
+std::shared_ptr<const AudioClip> ConvertedForPlaying(std::shared_ptr<const AudioClip> clip) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!clip || !clip->bytes.starts_with("RIFF") || Mix_QuerySpec(&rate, &format, &channels) == 0 ||
+      format != AUDIO_S16LSB)
+    return clip;
+  const Owned<Mix_Chunk, Mix_FreeChunk> converted(
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->bytes.data(), static_cast<int>(clip->bytes.size())), true));
+  if (!converted) return clip;
+  return AudioClipFromPcm({reinterpret_cast<const char*>(converted->abuf), converted->alen}, rate, channels);
+}
+
 std::unique_ptr<Audio> OpenSdlAudio() {
   auto audio = std::make_unique<SdlAudio>();
   if (audio->opened) return audio;

@@ -17,13 +17,6 @@ constexpr float kRetrySeconds = 2;
 // The record is forty short fields, under 2 kB written out.
 constexpr size_t kLargestReply = 64 << 10;
 
-// A reply that breaks off is refused whole, since the defaults of what it lacks would override the tables.
-std::optional<VersionCheck> Decode(const std::string& text) {
-  bool malformed = false;
-  ParseJson(text, malformed);
-  return malformed ? std::nullopt : NJson::Decode<VersionCheck>(text);
-}
-
 std::shared_ptr<const platform::HttpCall> Request() {
   const platform::Settings& settings = Device().settings;
   if (settings.remoteSettingsUrl.empty())
@@ -33,6 +26,13 @@ std::shared_ptr<const platform::HttpCall> Request() {
 }
 
 }  // namespace
+
+// A reply that breaks off is refused whole, since the defaults of what it lacks would override the tables.
+std::optional<VersionCheck> DecodeVersionCheck(const std::string& text) {
+  bool malformed = false;
+  ParseJson(text, malformed);
+  return malformed ? std::nullopt : NJson::Decode<VersionCheck>(text);
+}
 
 bool IsNewerVersion(std::string_view published, std::string_view running) {
   const auto theirs = Split(published, '.'), ours = Split(running, '.');
@@ -58,7 +58,7 @@ void GameServiceManager::StartFetchRemoteConfig() {
   if (cached.size() > kLargestReply) {
     QFLogError("The remote settings kept from the last run are too long to be real, and are dropped.");
     Device().preferences->Remove(kCacheKey);
-  } else if (auto record = Decode(cached))
+  } else if (auto record = DecodeVersionCheck(cached))
     version() = std::move(record);
   else if (!cached.empty())
     QFLogError("The remote settings kept from the last run are damaged.");
@@ -69,7 +69,7 @@ Routine GameServiceManager::GetServerData() {
   for (bool firstTry = true;; firstTry = false) {
     const auto call = Request();
     co_await Finished(call);
-    if (auto record = call->Ok() ? Decode(call->body) : std::nullopt) {
+    if (auto record = call->Ok() ? DecodeVersionCheck(call->body) : std::nullopt) {
       version() = std::move(record);
       Device().preferences->SetString(kCacheKey, call->body);
       SendGameEvent(GameEventType::UpdateAppUpgradeNotifi);

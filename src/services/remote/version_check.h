@@ -2,6 +2,7 @@
 // one that does not parse leaves the game's own value in force.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/data/record.h"
@@ -49,6 +50,9 @@ struct VersionCheck {
   std::string FIELD(Interstitial_Start_Stage, "10");
   std::string FIELD(row_start_stage, "20");
 };
+
+// The record a reply or the cached copy of one holds; nothing when it is not whole.
+std::optional<VersionCheck> DecodeVersionCheck(const std::string& text);
 
 // Compares versions such as "1.10.0" number by number, as far as both have numbers.
 bool IsNewerVersion(std::string_view published, std::string_view running);
