@@ -30,8 +30,8 @@ TEST(PresentPath, TheInPlaceCopyOnlyOnASoftwareRendererUnlessForced) {
   } cases[] = {
       {"llvmpipe (LLVM 15.0.6, 256 bits)", true, "", PresentPath::InPlace},
       {"softpipe", true, "", PresentPath::InPlace},
-      {"Software Rasterizer (swrast)", true, "", PresentPath::InPlace},
-      {"zink (LLVMPIPE (LLVM 15.0.6, 256 bits))", true, "", PresentPath::InPlace},
+      {"swrast", true, "", PresentPath::InPlace},
+      {"zink (llvmpipe (LLVM 15.0.6, 256 bits))", true, "", PresentPath::InPlace},
       {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0)", true, "", PresentPath::Whole},
       {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", true, "", PresentPath::Whole},
       {"", true, "", PresentPath::Whole},
