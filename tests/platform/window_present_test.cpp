@@ -6,17 +6,11 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <thread>
 
 #include "platform/sdl/offscreen_canvas.h"
 #include "platform/sdl/present.h"
+#include "support/x_server.h"
 
 namespace palvoro::platform {
 namespace {
@@ -56,32 +50,6 @@ constexpr int kWindowHeight = 200;
 constexpr Vec2 kShape{160, 200};  // so that there are bars on either side
 constexpr unsigned long kCoverColour = 0xFF00FF;
 
-// Xvfb on a display of its own, for the whole suite.
-class XServer {
- public:
-  XServer() {
-    const std::string display = (folder / "display").string();
-    std::filesystem::create_directories(folder);
-    if (std::system(fmt::format("Xvfb -displayfd 3 -screen 0 400x300x24 -noreset 3>'{}' 2>/dev/null & "
-                                "echo $! >'{}/server'",
-                                display, folder.string())
-                        .c_str()) != 0)
-      return;
-    for (int tries = 0; tries < 500 && number.empty(); ++tries) {
-      std::ifstream(display) >> number;
-      if (number.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  }
-  ~XServer() {
-    std::system(fmt::format("kill $(cat '{}/server')", folder.string()).c_str());
-    std::filesystem::remove_all(folder);
-  }
-
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / fmt::format("palvoro-present-{}", getpid());
-  std::string number;
-};
-
 struct Box {
   Rect place;
   uint8_t red, green, blue;
@@ -93,8 +61,8 @@ class PresentedWindow : public testing::TestWithParam<const char*> {
   static void TearDownTestSuite() { delete std::exchange(server, nullptr); }
 
   void SetUp() override {
-    ASSERT_FALSE(server->number.empty()) << "no X server";
-    setenv("DISPLAY", (":" + server->number).c_str(), 1);
+    ASSERT_FALSE(server->Number().empty()) << "no X server";
+    setenv("DISPLAY", (":" + server->Number()).c_str(), 1);
     setenv(kPresentPathVariable, GetParam(), 1);
     other = XOpenDisplay(nullptr);
     ASSERT_NE(other, nullptr);
