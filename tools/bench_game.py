@@ -2,13 +2,19 @@
 lobby that takes input and to its first picture, the processor it takes while left alone on its screens and while
 minimised, and its memory above that of an empty window.
 
-    python3 -m tools.bench_game [--runs 5]
+    python3 -m tools.bench_game [--runs 5] [--build FOLDER[@PATH]]... [--paths copy,whole]
 
 It reads what the game can reach from its debug log (the lines that start with "reach "), and taps as a player
 would, with xdotool, so it needs no hook of its own. The first picture is timed from the X server's map and damage
 events, which python3-xlib reads. Two other games, Tanglet and Hex-a-Hop, are measured beside it in the same run
 when their Debian packages are installed, as yardsticks of what a game left alone costs on this machine. Run it
 through scripts/bench, which builds what it starts.
+
+Each build is measured on each way of presenting that --paths names (PALVORO_PRESENT: "copy" copies the changed
+parts in place, "whole" swaps in whole frames), or on the one named after its folder ("own" leaves the choice to
+the game, for a build that knows no other), one after the other in the same run. Every figure of the processor
+is read as the game starts and again after the window has gone one pixel wider and back, and beside the screens
+left alone stands active play: a drag along the longest answer of the fullest board and the falls after it.
 """
 
 import argparse
@@ -27,6 +33,14 @@ from pathlib import Path
 BUILD = Path(__file__).resolve().parent.parent / "build"
 SIZE = "720x1280"
 STAGE = 30
+# The board with the most letters, for active play.
+FULLEST_STAGE = 290
+ACTIVE_SECONDS = 5
+# A drag moves this many steps from tile to tile, this far apart, as a quick finger does.
+DRAG_STEPS_PER_TILE = 4
+DRAG_STEP_SECONDS = 0.02
+# One pixel wider and back, as a player's resize that ends where it began.
+RESIZED = "721x1280"
 PATIENCE_SECONDS = 30
 IDLE_RUNS = 3
 SETTLE_SECONDS = 2
@@ -133,6 +147,13 @@ class Game:
     def resident_megabytes(self):
         return resident_megabytes_of(self.process.pid)
 
+    def resize_and_back(self):
+        """Makes the window one pixel wider and then gives it its size again, as the X server reports to SDL."""
+        window = self.window()
+        for size in (RESIZED, SIZE):
+            subprocess.run(["xdotool", "windowsize", window, *size.split("x")], env=self.env, check=True)
+            time.sleep(0.5)
+
     def minimise(self, env):
         """Without a window manager, the state that one would set is set by hand; SDL takes it as minimising."""
         subprocess.run(["xprop", "-id", self.window(), "-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE",
@@ -151,8 +172,25 @@ def keep_cache(game, save):
         shutil.copytree(game.folder / "data/cache", save / "cache", dirs_exist_ok=True)
 
 
-def idle_shares(save, env):
-    """The processor that the game takes while left alone on each of its screens, in one launch."""
+def wait_for_daily_reward(game):
+    game.wait_for(lambda r: any("DayReward" in popup for popup in r["popups"]) and r["buttons"], "the daily reward")
+
+
+def pick_a_gift(game):
+    """From the daily reward to the bare lobby."""
+    game.tap("OnClickGiftOne")
+    while True:
+        reach = game.wait_for(lambda r: not r["popups"] and r["screen"] == "Lobby"
+                              or any(b["action"] == "OnClickClose" for b in r["buttons"]), "the lobby")
+        if not reach["popups"]:
+            return
+        game.tap("OnClickClose")
+        time.sleep(0.5)
+
+
+def idle_shares(save, env, resized=False):
+    """The processor that the game takes while left alone on each of its screens, in one launch; with
+    `resized`, the window is resized and back once it shows the daily reward, and keeps its size after."""
     game = Game(save, env)
     shares = {}
 
@@ -161,17 +199,11 @@ def idle_shares(save, env):
         shares[what] = game.cpu_share(IDLE_SECONDS)
 
     try:
-        game.wait_for(lambda r: any("DayReward" in popup for popup in r["popups"]) and r["buttons"],
-                      "the daily reward")
+        wait_for_daily_reward(game)
+        if resized:
+            game.resize_and_back()
         settle_and_measure("the lobby with the daily reward over it")
-        game.tap("OnClickGiftOne")
-        while True:
-            reach = game.wait_for(lambda r: not r["popups"] and r["screen"] == "Lobby"
-                                  or any(b["action"] == "OnClickClose" for b in r["buttons"]), "the lobby")
-            if not reach["popups"]:
-                break
-            game.tap("OnClickClose")
-            time.sleep(0.5)
+        pick_a_gift(game)
         settle_and_measure("the lobby")
         game.tap("OnClickLevel")
         game.wait_for(lambda r: r["screen"] == "MainGame" and r["board"]["ready"], "a stage")
@@ -191,6 +223,63 @@ def idle_shares(save, env):
     finally:
         game.stop()
     return shares
+
+
+def find_word(board, word):
+    """The first and last tile of a straight line of tiles that spells the word, or None."""
+    tiles = {(tile["row"], tile["col"]): tile for tile in board["tiles"]}
+    wanted = word.upper()
+    for first in board["tiles"]:
+        for up, right in ((0, 1), (0, -1), (1, 0), (-1, 0)):
+            row, col, spelt, line = first["row"], first["col"], "", []
+            while (row, col) in tiles:
+                line.append(tiles[(row, col)])
+                spelt += tiles[(row, col)]["letter"].upper()
+                if spelt == wanted:
+                    return line
+                if not wanted.startswith(spelt):
+                    break
+                row, col = row + up, col + right
+    return None
+
+
+def active_share(save, env, resized=False):
+    """The processor over ACTIVE_SECONDS from a press on the fullest board: a drag along its longest answer that
+    can be dragged, and the falls after it."""
+    game = Game(save, env)
+    try:
+        wait_for_daily_reward(game)
+        if resized:
+            game.resize_and_back()
+        pick_a_gift(game)
+        game.tap("OnClickLevel")
+        reach = game.wait_for(lambda r: r["screen"] == "MainGame" and r["board"]["ready"], "the fullest board")
+        time.sleep(SETTLE_SECONDS)
+        reach = game.reach
+        lines = [line for line in (find_word(reach["board"], word) for word in reach["board"]["unfound"]) if line]
+        if not lines:
+            raise SystemExit("no answer of the fullest board lies in a straight line")
+        line = max(lines, key=len)
+        window = game.window()
+        steps = []
+        for here, there in zip(line, line[1:]):
+            for step in range(1, DRAG_STEPS_PER_TILE + 1):
+                x = here["x"] + (there["x"] - here["x"]) * step / DRAG_STEPS_PER_TILE
+                y = here["y"] + (there["y"] - here["y"]) * step / DRAG_STEPS_PER_TILE
+                steps += ["mousemove", "--window", window, str(round(x)), str(round(y)), "sleep",
+                          str(DRAG_STEP_SECONDS)]
+        before = cpu_seconds(game.process.pid)
+        started = time.monotonic()
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(line[0]["x"]), str(line[0]["y"]),
+                        "mousedown", "1", *steps, "mouseup", "1"], env=env, check=True)
+        time.sleep(max(0.0, ACTIVE_SECONDS - (time.monotonic() - started)))
+        share = (cpu_seconds(game.process.pid) - before) / (time.monotonic() - started)
+        after = game.reach["board"]
+        if len(after["unfound"]) >= len(reach["board"]["unfound"]):
+            raise SystemExit("the drag found no word")
+        return share
+    finally:
+        game.stop()
 
 
 def first_picture(command, env, patience=PATIENCE_SECONDS):
@@ -288,24 +377,20 @@ def percent(share):
     return f"{share * 100:.1f} %"
 
 
-def main():
-    global BUILD
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--idle-runs", type=int, default=IDLE_RUNS)
-    parser.add_argument("--build", type=Path, default=BUILD, help="the build folder whose game is measured")
-    arguments = parser.parse_args()
-    runs = arguments.runs
-    BUILD = arguments.build
+def load_average():
+    return " ".join(Path("/proc/loadavg").read_text().split()[:3])
 
-    server, env = start_display()
-    save = Path(tempfile.mkdtemp(prefix="palvoro-bench-save-"))
+
+def measure(build, save, env, runs, idle_runs, others):
+    """Every figure of one build on one way of presenting."""
+    global BUILD
+    BUILD = build
     game = None
     try:
-        print(f"Load average at the start: {' '.join(Path('/proc/loadavg').read_text().split()[:3])}")
         subprocess.run([BUILD / "palvoro-bench", "--prepare-save", save / "data", str(STAGE)], check=True,
                        stderr=subprocess.DEVNULL)
-        others = yardsticks(env, runs)
+        subprocess.run([BUILD / "palvoro-bench", "--prepare-save", save / "fullest", str(FULLEST_STAGE)],
+                       check=True, stderr=subprocess.DEVNULL)
         # The first start fills the disk cache, and the game's own, in which a start notes what it drew for the
         # next: the timed starts are those of a player who has played before, as the save's is. The rest are timed.
         launches, resident = [], []
@@ -317,6 +402,8 @@ def main():
             resident.append(game.resident_megabytes())
             if run == 0:
                 keep_cache(game, save / "data")
+                if (save / "data" / "cache").is_dir():
+                    shutil.copytree(save / "data" / "cache", save / "fullest" / "cache", dirs_exist_ok=True)
             if run < runs:
                 game.stop()
                 game = None
@@ -341,12 +428,17 @@ def main():
                   f"{figures['pictured'] * 1000:.0f} ms; Palvoro's first picture is "
                   f"{pictured / figures['pictured']:.2f} times its")
 
-        idle = [idle_shares(save / "data", env) for _ in range(arguments.idle_runs)]
-        print(f"Processor left alone, median of {arguments.idle_runs} launches, each over {IDLE_SECONDS} s:")
-        for what in idle[0]:
-            shares = sorted(run[what] for run in idle)
-            print(f"  {what}: {percent(statistics.median(shares))} of a core "
-                  f"({', '.join(percent(share) for share in shares)})")
+        for resized in (False, True):
+            idle = [idle_shares(save / "data", env, resized) for _ in range(idle_runs)]
+            active = sorted(active_share(save / "fullest", env, resized) for _ in range(idle_runs))
+            print(f"Processor{' after a resize to ' + RESIZED + ' and back' if resized else ''}, median of "
+                  f"{idle_runs} launches, each over {IDLE_SECONDS} s:")
+            for what in idle[0]:
+                shares = sorted(run[what] for run in idle)
+                print(f"  {what}, left alone: {percent(statistics.median(shares))} of a core "
+                      f"({', '.join(percent(share) for share in shares)})")
+            print(f"  a drag along the longest answer of stage {FULLEST_STAGE} and the falls after it: "
+                  f"{percent(statistics.median(active))} ({', '.join(percent(share) for share in active)})")
         for name, figures in others.items():
             print(f"  {name}, left alone: {percent(figures['idle'])} of a core")
 
@@ -358,11 +450,40 @@ def main():
               f"for an empty window of the same kind, {used - empty_megabytes:.1f} MB above it")
         for name, figures in others.items():
             print(f"  {name}: {figures['memory']:.0f} MB")
-        print(f"Load average at the end: {' '.join(Path('/proc/loadavg').read_text().split()[:3])}")
     finally:
         if game and game.process.poll() is None:
             game.process.kill()
-        shutil.rmtree(save, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--idle-runs", type=int, default=IDLE_RUNS)
+    parser.add_argument("--build", action="append", default=[],
+                        help="a build folder whose game is measured, as FOLDER or FOLDER@PATH; may be repeated")
+    parser.add_argument("--paths", default="copy,whole",
+                        help="the ways of presenting that a build without @PATH is measured on")
+    arguments = parser.parse_args()
+    measured = []
+    for given in arguments.build or [str(BUILD)]:
+        folder, _, path = given.partition("@")
+        measured += [(Path(folder), each) for each in ([path] if path else arguments.paths.split(","))]
+
+    server, env = start_display()
+    try:
+        print(f"Load average at the start: {load_average()}")
+        others = yardsticks(env, arguments.runs)
+        for folder, path in measured:
+            print(f"==> {folder}, presenting {'as the game chooses' if path == 'own' else path} "
+                  f"(load average {load_average()})")
+            save = Path(tempfile.mkdtemp(prefix="palvoro-bench-save-"))
+            own = env if path == "own" else env | {"PALVORO_PRESENT": path}
+            try:
+                measure(folder, save, own, arguments.runs, arguments.idle_runs, others)
+            finally:
+                shutil.rmtree(save, ignore_errors=True)
+        print(f"Load average at the end: {load_average()}")
+    finally:
         server.terminate()
         server.wait()
 

@@ -2,15 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fmt/core.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <random>
-#include <thread>
 
 #include "platform/sdl/offscreen_canvas.h"
+#include "support/x_server.h"
 
 namespace palvoro::platform {
 namespace {
@@ -144,21 +139,8 @@ TEST(Canvas, PaintingByPartsShowsWhatAWholeFrameWould) {
 // Under X with Mesa's software renderer a window paints the changed parts straight into its back buffer and
 // sends only them to the screen, however the window is shaped around the picture.
 TEST(Canvas, AWindowPaintedInPlaceShowsWhatAWholeFrameWould) {
-  const auto folder = std::filesystem::temp_directory_path() / fmt::format("palvoro-window-{}", getpid());
-  std::filesystem::create_directories(folder);
-  const std::string display = (folder / "display").string();
-  ASSERT_EQ(std::system(fmt::format("Xvfb -displayfd 3 -screen 0 400x300x24 -noreset 3>'{}' 2>/dev/null & "
-                                    "echo $! >'{}/server'",
-                                    display, folder.string())
-                            .c_str()),
-            0);
-  std::string number;
-  for (int tries = 0; tries < 500 && number.empty(); ++tries) {
-    std::ifstream(display) >> number;
-    if (number.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ASSERT_FALSE(number.empty()) << "no X server";
-  setenv("DISPLAY", (":" + number).c_str(), 1);
+  const XServer server;
+  ASSERT_FALSE(server.Number().empty()) << "no X server";
   {
     // Wider than the picture, so that it has bars on either side.
     const auto canvas = MakeWindowCanvas({120, 72}, {96, 72});
@@ -166,8 +148,6 @@ TEST(Canvas, AWindowPaintedInPlaceShowsWhatAWholeFrameWould) {
     EXPECT_TRUE(PaintsInPlace(*canvas)) << "Mesa's software renderer can show parts of a window";
     ExpectPaintingByPartsToShowWholeFrames(*canvas, {96, 72}, [&] { return ShownOffscreen(*canvas); });
   }
-  std::system(fmt::format("kill $(cat '{}/server')", folder.string()).c_str());
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -77,9 +77,18 @@ Image ShownOffscreen(Canvas& canvas) {
 
 std::unique_ptr<Canvas> MakeWindowCanvas(Vec2 windowSize, Vec2 shape) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-  auto canvas = std::make_unique<SdlCanvas>("", windowSize, shape);
+  // A grey opening picture, so that the window is the one that the game opens.
+  const auto opening = [] {
+    return OpeningPicture{std::make_shared<const Image>(Image{1, 1, {128, 128, 128, 255}})};
+  };
+  auto canvas = std::make_unique<SdlCanvas>("", windowSize, shape, opening);
   SDL_ShowWindow(canvas->Window());
   return canvas;
+}
+
+SDL_Window* WindowOf(Canvas& canvas) {
+  auto* window = dynamic_cast<SdlCanvas*>(&canvas);
+  return window ? window->Window() : nullptr;
 }
 
 bool PaintsInPlace(Canvas& canvas) {

@@ -1,16 +1,15 @@
 #include "platform/sdl/sdl_canvas.h"
 
 #include <SDL_opengl.h>
-#include <SDL_syswm.h>
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
 #include <span>
 
-#include "platform/damage.h"
 #include "platform/error.h"
 #include "platform/log.h"
+#include "platform/sdl/present.h"
 #include "platform/sdl/x11_window.h"
 #include "platform/shrink.h"
 #include "platform/visible_part.h"
@@ -23,7 +22,7 @@ extern "C" int dlclose(void*) { return 0; }
 namespace palvoro::platform {
 namespace {
 
-constexpr SDL_Color kBars{0x1B, 0x24, 0x47, 0xFF};
+constexpr SDL_Color kBars = kBarColour;
 // Leans towards the larger of two mipmaps: pictures stay crisp, and still do not shimmer.
 constexpr float kMipmapBias = -0.5f;
 
@@ -106,13 +105,7 @@ bool Touches(std::span<const Vertex> quad, const Rect& area) {
          box.max.y >= area.min.y - 1;
 }
 
-int Round(float value) { return static_cast<int>(std::lround(value)); }
-
-SDL_Rect ToPixels(const Rect& box) {
-  const int left = Round(box.min.x);
-  const int top = Round(box.min.y);
-  return {left, top, Round(box.max.x) - left, Round(box.max.y) - top};
-}
+int Round(float value) { return RoundToPixels(value); }
 
 Vec2 OutputSize(SDL_Renderer* renderer) {
   int width = 0;
@@ -149,6 +142,8 @@ SdlCanvas::SdlCanvas(const std::string& title, Vec2 size, Vec2 shape, const Open
   if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), Premultiplied()) != 0) {
     throw DeviceError(fmt::format("The display cannot draw with OpenGL ({}).", SDL_GetError()));
   }
+  windowId = SDL_GetWindowID(window.get());
+  SDL_AddEventWatch(WatchForLoss, this);
 }
 
 // On an X display the window can be made without OpenGL, and shown at once, while the OpenGL library loads as
@@ -275,7 +270,7 @@ void SdlCanvas::Paint(const DrawList& frame, const SDL_Rect& whole, std::span<co
   const Rect picture{{}, {whole.w, whole.h}};
   for (const Rect& area : areas) {
     const bool everything = area == picture;
-    const SDL_Rect areaPixels = ToPixels(area);
+    const SDL_Rect areaPixels = ToPixelBox(area);
     SDL_RenderSetClipRect(out, &areaPixels);
     // Opaque, so it needs no blending.
     SDL_SetRenderDrawColor(out, kBars.r, kBars.g, kBars.b, kBars.a);
@@ -286,7 +281,7 @@ void SdlCanvas::Paint(const DrawList& frame, const SDL_Rect& whole, std::span<co
       auto* const source = static_cast<SdlTexture*>(batch.texture.get());
       SDL_Texture* texture = source ? source->texture : nullptr;
       const Rect clipped = area.Intersection(batch.clip.value_or(picture));
-      const SDL_Rect clip = ToPixels(clipped);
+      const SDL_Rect clip = ToPixelBox(clipped);
       if (SDL_RectEmpty(&clip) || (source && !texture)) continue;
       const auto quads = std::span(frame.vertices).subspan(batch.firstVertex, batch.vertexCount);
       const auto drawn = std::span(cut).subspan(batch.firstVertex, batch.vertexCount);
@@ -316,144 +311,44 @@ void SdlCanvas::Paint(const DrawList& frame, const SDL_Rect& whole, std::span<co
   SDL_RenderSetClipRect(out, nullptr);
 }
 
-// Where the display can show parts of the window's back buffer without swapping it (the GLX extension
-// MESA_copy_sub_buffer, which Mesa's software renderer offers), the back buffer itself keeps the last frame:
-// only the changed parts are painted, and only they are sent to the screen.
-struct SdlCanvas::PartialCopy {
-  using CurrentDisplay = void* (*)();
-  using CurrentDrawable = unsigned long (*)();
-  using QueryExtensions = const char* (*)(void*, int);
-  using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+SdlCanvas::~SdlCanvas() { SDL_DelEventWatch(WatchForLoss, this); }
 
-  static std::unique_ptr<PartialCopy> Find(SDL_Window* window) {
-    // Only a GLX context on the window's own X display will do; other drivers answer for any name.
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || !SDL_GetWindowWMInfo(window, &system) ||
-        system.subsystem != SDL_SYSWM_X11)
-      return nullptr;
-    const auto display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
-    const auto drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
-    const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-    const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    if (!display || !drawable || !query || !copy ||
-        display() != static_cast<void*>(system.info.x11.display) || drawable() != system.info.x11.window)
-      return nullptr;
-    const char* extensions = query(display(), 0);
-    if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) return nullptr;
-    return std::make_unique<PartialCopy>(PartialCopy{display(), drawable(), copy});
-  }
+int SdlCanvas::WatchForLoss(void* canvas, SDL_Event* event) {
+  auto& self = *static_cast<SdlCanvas*>(canvas);
+  const bool ours = event->type != SDL_WINDOWEVENT || event->window.windowID == self.windowId;
+  if (ours && LosesPicture(*event)) self.lost = true;
+  return 0;
+}
 
-  // A box of the window, in its pixels from the top left.
-  void Show(const SDL_Rect& box, int windowHeight) const {
-    copy(display, drawable, box.x, windowHeight - box.y - box.h, box.w, box.h);
-  }
-
-  void* display;
-  unsigned long drawable;
-  CopySubBuffer copy;
-};
-
-SdlCanvas::~SdlCanvas() = default;
-
-bool SdlCanvas::PresentInPlace(const DrawList& frame, const SDL_Rect& viewport) {
-  if (!partialCopyTried) {
-    partialCopyTried = true;
-    partialCopy = PartialCopy::Find(window.get());
-  }
-  if (!partialCopy) return false;
-  SDL_Renderer* out = renderer.get();
-  const Vec2 output = OutputSize(out);
-  // The back buffer follows a new size of the window only when it is swapped, and a part of it copied from
-  // beyond its old edges is an X error that ends the game; so once resized, the window swaps whole frames.
-  if (shownFrame && shownSize != output) {
-    partialCopy.reset();
-    shownFrame.reset();
-    return false;
-  }
-  const Rect picture{{}, {viewport.w, viewport.h}};
-  const bool fresh = !shownFrame;
-  SDL_SetRenderTarget(out, nullptr);
-  if (fresh) {
-    SDL_SetRenderDrawColor(out, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(out);
-  }
-  const std::vector<Rect> areas = fresh ? std::vector{picture} : ChangedAreas(*shownFrame, frame, picture);
-  Paint(frame, viewport, areas);
-  SDL_RenderFlush(out);
-  if (!mapped) ShowOnceDrawn();
-  const int height = Round(output.y);
-  // An unchanged frame is shown again because the window was covered: all of it goes to the screen.
-  if (fresh || areas.empty()) {
-    partialCopy->Show({0, 0, Round(output.x), height}, height);
-  } else {
-    for (const Rect& area : areas) {
-      const SDL_Rect box = ToPixels(area);
-      partialCopy->Show({viewport.x + box.x, viewport.y + box.y, box.w, box.h}, height);
-    }
-  }
-  shownFrame = frame;
-  shownSize = output;
-  return true;
+void SdlCanvas::ChoosePresenter() {
+  const char* forcedBy = std::getenv(kPresentPathVariable);
+  const std::string_view forced = forcedBy ? forcedBy : "";
+  if (!forced.empty() && forced != "whole" && forced != "copy")
+    LogWarning(fmt::format("{} is \"{}\", which is neither \"whole\" nor \"copy\"; it is left out.",
+                           kPresentPathVariable, forced));
+  const auto paint = [this](const DrawList& frame, const SDL_Rect& whole, std::span<const Rect> areas) {
+    Paint(frame, whole, areas);
+  };
+  const auto name = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* named = name ? reinterpret_cast<const char*>(name(GL_RENDERER)) : nullptr;
+  const std::string_view glRenderer = named ? named : "";
+  presenter = MakeInPlacePresenter(window.get(), renderer.get(), paint);
+  if (ChoosePresentPath(glRenderer, presenter != nullptr, forced) == PresentPath::Whole)
+    presenter = MakeWholeFramePresenter(renderer.get(), paint);
+  LogDebug(fmt::format("Frames reach the window {} (OpenGL renderer: {})",
+                       presenter->Path() == PresentPath::Whole ? "whole" : "by parts copied in place",
+                       glRenderer));
 }
 
 void SdlCanvas::Present(const DrawList& frame) {
-  const SDL_Rect viewport = Viewport();
-  if (PresentInPlace(frame, viewport)) return;
-  const SDL_Rect whole{0, 0, viewport.w, viewport.h};
-  const Rect picture{{}, {whole.w, whole.h}};
-  SDL_Renderer* out = renderer.get();
-  if (!shown || shownSize != Vec2(whole.w, whole.h)) {
-    shown.reset(SDL_CreateTexture(out, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h));
-    shownSize = {whole.w, whole.h};
-    shownFrame.reset();
-    if (shown) {
-      SDL_SetTextureBlendMode(shown.get(), SDL_BLENDMODE_NONE);
-      SDL_SetTextureScaleMode(shown.get(), SDL_ScaleModeNearest);
-    }
-  }
-  if (shown && SDL_SetRenderTarget(out, shown.get()) == 0) {
-    // What the window showed is kept in a picture of its own, so that only what changed is painted again.
-    const std::vector<Rect> areas =
-        shownFrame ? ChangedAreas(*shownFrame, frame, picture) : std::vector<Rect>{picture};
-    Paint(frame, whole, areas);
-    shownFrame = frame;
-    SDL_SetRenderTarget(out, nullptr);
-    SDL_SetRenderDrawColor(out, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(out);
-    SDL_RenderCopy(out, shown.get(), nullptr, &viewport);
-  } else {
-    // A display that cannot keep a picture paints every frame whole.
-    shown.reset();
-    SDL_SetRenderDrawColor(out, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(out);
-    const Rect everything[] = {picture};
-    Paint(frame, viewport, everything);
-  }
+  if (!presenter) ChoosePresenter();
+  if (lost.exchange(false)) presenter->Lose();
+  presenter->Paint(frame, Viewport(), OutputSize(renderer.get()));
   if (!mapped) ShowOnceDrawn();
-  SDL_RenderPresent(out);
+  presenter->Show();
 }
 
-Image SdlCanvas::Shown() {
-  if (partialCopy && shownFrame) {
-    const SDL_Rect viewport = Viewport();
-    Image image{viewport.w, viewport.h, std::vector<uint8_t>(4 * viewport.w * viewport.h)};
-    SDL_SetRenderTarget(renderer.get(), nullptr);
-    SDL_RenderSetViewport(renderer.get(), nullptr);
-    const bool read = SDL_RenderReadPixels(renderer.get(), &viewport, SDL_PIXELFORMAT_RGBA32,
-                                           image.pixels.data(), 4 * viewport.w) == 0;
-    return read ? image : Image{};
-  }
-  if (!shown) return {};
-  Image image{static_cast<int>(shownSize.x), static_cast<int>(shownSize.y), {}};
-  image.pixels.resize(4 * image.width * image.height);
-  const SDL_Rect whole{0, 0, image.width, image.height};
-  bool read = SDL_SetRenderTarget(renderer.get(), shown.get()) == 0 &&
-              SDL_RenderReadPixels(renderer.get(), &whole, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                                   4 * image.width) == 0;
-  SDL_SetRenderTarget(renderer.get(), nullptr);
-  return read ? image : Image{};
-}
+Image SdlCanvas::Shown() { return presenter ? presenter->Shown() : Image{}; }
 
 // Shown any sooner, the window would stand empty while the first picture is made, and on a software renderer
 // that takes a while. So the picture is finished first, and the window then has it to show at once.

@@ -3,13 +3,15 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/owned.h"
+#include "platform/sdl/present.h"
 #include "platform/sdl/sdl_subsystem.h"
 #include "platform/window.h"
 
@@ -34,8 +36,9 @@ class SdlCanvas final : public Canvas {
   Image Capture(const DrawList& frame) override;
   // The picture that the window shows now, read back; empty before the first frame.
   Image Shown();
-  // Whether frames are painted by parts straight into the window, rather than into a picture of their own.
-  bool PaintsInPlace() const { return partialCopy != nullptr; }
+  // Whether frames are painted by parts straight into the window's back buffer and copied from it in place,
+  // rather than swapped in whole.
+  bool PaintsInPlace() const { return presenter && presenter->Path() == PresentPath::InPlace; }
 
   SDL_Window* Window() const { return window.get(); }
   // The size of the picture, without the bars, where the window has this many pixels.
@@ -48,15 +51,15 @@ class SdlCanvas final : public Canvas {
   SDL_Rect Viewport() const;
   // Paints the parts `areas` of the frame (in the picture's pixels) into a picture of the size of `whole`.
   void Paint(const DrawList& frame, const SDL_Rect& whole, std::span<const Rect> areas);
-  // Paints the changed parts straight into the window and shows only them, where the display allows it.
-  bool PresentInPlace(const DrawList& frame, const SDL_Rect& viewport);
+  // Takes the in-place copy where it suits the renderer, or else whole frames.
+  void ChoosePresenter();
+  // Notes, as SDL hears of it, that the window may have lost its pixels.
+  static int WatchForLoss(void* canvas, SDL_Event* event);
   void ShowOnceDrawn();
   // Makes the window and its renderer, having shown the opening picture in it before the renderer starts;
   // leaves both empty where that cannot be done.
   void OpenWithOpening(const std::string& title, Vec2 size, const Opening& opening);
   void ShowOpening(const Image& picture, float overhang);
-
-  struct PartialCopy;
 
   Vec2 shape;
   SdlSubsystem video{SDL_INIT_VIDEO};
@@ -66,12 +69,9 @@ class SdlCanvas final : public Canvas {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> quadIndices;
   std::vector<int> someIndices;
-  // What the window shows, painted by parts, and the frame it shows.
-  Owned<SDL_Texture, SDL_DestroyTexture> shown;
-  Vec2 shownSize;
-  std::optional<DrawList> shownFrame;
-  std::unique_ptr<PartialCopy> partialCopy;
-  bool partialCopyTried = false;
+  std::unique_ptr<Presenter> presenter;
+  Uint32 windowId = 0;
+  std::atomic<bool> lost = false;
   bool mapped = false;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/null/null_audio.h"
 #include "platform/pango/pango_text.h"
+#include "platform/sdl/present.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_desktop.h"
@@ -172,7 +173,11 @@ std::vector<InputEvent> Window::TakeEvents(double waitSeconds) {
   std::vector<InputEvent> events;
   if (waitSeconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(waitSeconds * 1000));
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    if (auto input = Translate(event, *canvas)) events.push_back(std::move(*input));
+    const auto input = Translate(event, *canvas);
+    if (input) events.push_back(*input);
+    // The canvas hears of it too and sends the whole picture the next time; this makes sure that there is
+    // a next time even if nothing changes.
+    if (LosesPicture(event) && (!input || input->kind != Kind::Exposed)) events.push_back({Kind::Exposed});
   }
   return events;
 }

@@ -244,6 +244,19 @@ std::jthread LoadOpenGlAhead(SDL_Window* window) {
   });
 }
 
+std::optional<std::pair<int, int>> X11WindowSize(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  ::Window root;
+  int x, y;
+  unsigned width, height, border, depth;
+  if (!XGetGeometry(system.info.x11.display, system.info.x11.window, &root, &x, &y, &width, &height, &border,
+                    &depth))
+    return std::nullopt;
+  return std::pair(static_cast<int>(width), static_cast<int>(height));
+}
+
 void DestroyX11Window(SDL_Window* window) {
   SDL_SysWMinfo system;
   SDL_VERSION(&system.version);

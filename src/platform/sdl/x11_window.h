@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 struct SDL_Window;
@@ -43,6 +44,10 @@ std::optional<uint32_t> PlainGlxVisual(std::span<const GlxVisual> visuals);
 // it did not make to its maker.
 SDL_Window* OpenX11WindowForOpenGl(const std::string& title, int width, int height);
 void DestroyX11Window(SDL_Window* window);
+
+// The size that the X server gives the window now, which may be ahead of the size that SDL has heard of; none
+// for a window that is not on an X display.
+std::optional<std::pair<int, int>> X11WindowSize(SDL_Window* window);
 
 // Starts loading, on a thread of its own, the OpenGL libraries that SDL is going to load for this window,
 // where its display names Mesa's as its OpenGL: so that the time they take passes while the window shows
