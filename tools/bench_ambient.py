@@ -44,16 +44,8 @@ def bare_lobby(save, env, seconds, perf=None):
     """Starts the game, takes the daily gift and closes what it opens, and reads the bare lobby left alone."""
     game = bench_game.Game(save, env)
     try:
-        game.wait_for(lambda r: any("DayReward" in popup for popup in r["popups"]) and r["buttons"],
-                      "the daily reward")
-        game.tap("OnClickGiftOne")
-        while True:
-            reach = game.wait_for(lambda r: not r["popups"] and r["screen"] == "Lobby"
-                                  or any(b["action"] == "OnClickClose" for b in r["buttons"]), "the lobby")
-            if not reach["popups"]:
-                break
-            game.tap("OnClickClose")
-            time.sleep(0.5)
+        bench_game.wait_for_daily_reward(game)
+        bench_game.pick_a_gift(game)
         time.sleep(SETTLE_SECONDS)
         recorder = None
         if perf:
