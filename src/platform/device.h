@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/http.h"
+#include "platform/jobs.h"
 #include "platform/preferences.h"
 #include "platform/processes.h"
 #include "platform/settings.h"
@@ -31,11 +32,13 @@ struct Device {
   std::unique_ptr<Preferences> preferences;
   std::unique_ptr<Http> http = std::make_unique<Http>();
   std::unique_ptr<Processes> processes = std::make_unique<Processes>();
+  std::unique_ptr<Jobs> jobs = std::make_unique<Jobs>();
 
-  // Delivers the requests and programs that have ended. Called at the start of each frame.
+  // Delivers the requests, programs and jobs that have ended. Called at the start of each frame.
   void Poll() {
     http->Poll();
     processes->Poll();
+    jobs->Poll();
   }
 
   // The built-in services need no network, so the device counts as connected until it is switched offline.

@@ -41,6 +41,7 @@ void GameFixture::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     device.http->Wait();
     device.processes->Wait();
+    device.jobs->Wait();
     platform::VirtualClockOf(device).Advance(kFrameSeconds);
     engine.Step(kFrameSeconds);
   }

@@ -38,6 +38,7 @@ void Driver::Frame() {
   if (HasQuit()) return;
   device.http->Wait();
   device.processes->Wait();
+  device.jobs->Wait();
   VirtualClockOf(device).Advance(kFrameSeconds);
   engine.Step(static_cast<float>(kFrameSeconds));
 }

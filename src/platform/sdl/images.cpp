@@ -255,19 +255,32 @@ std::optional<Image> LoadImage(const std::filesystem::path& file) {
   return DecodeImage(ReadFile(file).value_or(""));
 }
 
-std::string EncodePng(const Image& image) {
+std::string EncodePng(const Image& image, PngAlpha alpha) {
   if (image.pixels.empty()) return {};
-  std::vector<uint8_t> rgb(3 * image.width * image.height);
-  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), 4 * image.width,
-                    SDL_PIXELFORMAT_RGB24, rgb.data(), 3 * image.width);
+  const bool withAlpha = alpha == PngAlpha::Kept;
+  const size_t channels = withAlpha ? 4 : 3;
+  std::vector<uint8_t> pixels(channels * image.width * image.height);
+  if (withAlpha) {
+    for (size_t from = 0, to = 0; from < image.pixels.size(); from += 4, to += 4) {
+      const unsigned opacity = image.pixels[from + 3];
+      for (size_t i = 0; i < 3; ++i)
+        pixels[to + i] = opacity == 0 ? 0
+                                      : static_cast<uint8_t>(std::min(
+                                            255u, (image.pixels[from + i] * 255u + opacity / 2) / opacity));
+      pixels[to + 3] = static_cast<uint8_t>(opacity);
+    }
+  } else {
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), 4 * image.width,
+                      SDL_PIXELFORMAT_RGB24, pixels.data(), 3 * image.width);
+  }
   png_image png{.version = PNG_IMAGE_VERSION,
                 .width = static_cast<png_uint_32>(image.width),
                 .height = static_cast<png_uint_32>(image.height),
-                .format = PNG_FORMAT_RGB,
+                .format = static_cast<png_uint_32>(withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB),
                 .flags = PNG_IMAGE_FLAG_FAST};
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
   std::string bytes(size, '\0');
-  const bool written = png_image_write_to_memory(&png, bytes.data(), &size, false, rgb.data(), 0, nullptr);
+  const bool written = png_image_write_to_memory(&png, bytes.data(), &size, false, pixels.data(), 0, nullptr);
   bytes.resize(written ? size : 0);
   return bytes;
 }
