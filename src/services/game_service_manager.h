@@ -66,7 +66,8 @@ class GameServiceManager : public Component, public Singleton<GameServiceManager
                             Shown shown = {});
   // None until then, and none again once enough newer ones have come.
   PictureRef GetProfileTexture(const std::string& name) const;
-  // Where today's copy of a player's picture is kept, under a name made from the player's, whatever its length.
+  // Where today's copy of a player's picture is kept, under a name made from the player's, whatever its
+  // length.
   static std::filesystem::path ProfilePictureFile(const std::string& name);
   void ClearProfile() { profileTexture.clear(); }
 

@@ -37,7 +37,9 @@ constexpr int kMostTries = 4;
 constexpr float kFirstRetrySeconds = 2;
 
 std::filesystem::path CacheFolder() { return Device().paths.data / "CashPicture"; }
-std::filesystem::path TodaysFolder() { return CacheFolder() / QFUtil::ToString_YYMMDD(false, TimeUtils::NOW()); }
+std::filesystem::path TodaysFolder() {
+  return CacheFolder() / QFUtil::ToString_YYMMDD(false, TimeUtils::NOW());
+}
 
 // A name of any length, and of any characters, gives a file name of the same length that is safe anywhere.
 std::string PictureFileName(const std::string& name) {
