@@ -4,7 +4,7 @@ the ranking is opened on its world tab and its list dragged, and the game's peak
 between frames while the list is dragged, the downloads under way at once, its open descriptors and its day's
 folder of pictures are read.
 
-    /usr/bin/python3 -m tools.picture_attacks [--build build] [--only NAME]
+    /usr/bin/python3 -m tools.picture_attacks [--build build] [--only NAME] [--runs 3]
 
 The pictures are made here, by hand, and served from this machine. Run it from the project's folder once the
 game and palvoro-bench are built; --build names another build folder, such as one of an earlier version.
@@ -19,6 +19,7 @@ import shutil
 import signal
 import socketserver
 import sqlite3
+import statistics
 import struct
 import subprocess
 import tempfile
@@ -356,6 +357,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", type=Path, default=Path("build"))
     parser.add_argument("--only", help="the attacks whose names hold this text")
+    parser.add_argument("--runs", type=int, default=1, help="launches of each attack, of which the medians are given")
     options = parser.parse_args()
     build = options.build.resolve()
     xserver, env = start_display()
@@ -368,7 +370,9 @@ def main():
             if options.only and options.only not in name:
                 continue
             attack["name"] = name
-            print(json.dumps({"attack": name} | run_attack(build, save / "data", env, attack)), flush=True)
+            runs = [run_attack(build, save / "data", env, attack) for _ in range(options.runs)]
+            print(json.dumps({"attack": name} | {key: statistics.median(run[key] for run in runs) for key in runs[0]}),
+                  flush=True)
         print(f"Load average at the end: {' '.join(Path('/proc/loadavg').read_text().split()[:3])}")
     finally:
         xserver.terminate()

@@ -256,6 +256,12 @@ TEST(Images, APngIsReadRowByRowInEitherOrderAndWithNothingButItsPixelsKept) {
     }
   }
 
+  // A grey picture may name one shade as transparent.
+  const auto keyed = DecodeImage(Png{3, 2, false, Png::Chunk("tRNS", std::string("\0\x07", 2))}.Bytes());
+  ASSERT_TRUE(keyed);
+  EXPECT_EQ(std::vector<uint8_t>(keyed->pixels.begin(), keyed->pixels.begin() + 12),
+            (std::vector<uint8_t>{0, 0, 0, 255, 0, 0, 0, 0, 14, 14, 14, 255}));
+
   // Each of these texts would inflate to nearly 8 MB.
   const std::string text =
       Png::Chunk("zTXt", std::string("Comment\0\0", 9) + Png::Deflate(std::string(7'900'000, 'a')));
