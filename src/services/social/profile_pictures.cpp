@@ -28,6 +28,8 @@ constexpr size_t kMostKept = 100;
 // Downloads under way at once: enough for the rows that come into view as a ranking scrolls, few enough
 // that servers which never finish hold few connections.
 constexpr size_t kMostInFlight = 4;
+// How often a picture whose row is out of reach looks whether it has come near.
+constexpr float kLaterSeconds = 0.25f;
 // A small picture comes in a second or two; a server that holds back its last byte is given up on sooner.
 constexpr double kPictureSeconds = 10;
 // Some two hundred pictures at the kept size; the oldest files go first.
@@ -136,15 +138,15 @@ Routine GameServiceManager::DownLoadPicture(std::string url, std::filesystem::pa
   PictureDownload* const download = &saveTexture.at(name);  // stays in place until this routine erases it
   float wait = kFirstRetrySeconds;
   for (int tries = 1;;) {
-    // Its turn comes once a row near the view shows it and fewer than the most are under way.
-    const auto turn = [this, download] {
-      const Want want = WantOf(*download);
-      return want == Want::Gone || (want == Want::Now && picturesInFlight < kMostInFlight);
-    };
-    co_await Until(turn);
-    if (WantOf(*download) == Want::Gone) {
-      saveTexture.erase(name);
-      co_return;
+    // Its turn comes once a row near the view shows it and fewer than the most are under way. A row out of
+    // reach is looked at now and then rather than every frame, so that the window may rest meanwhile.
+    for (Want want; (want = WantOf(*download)) != Want::Now || picturesInFlight >= kMostInFlight;) {
+      if (want == Want::Gone) {
+        saveTexture.erase(name);
+        co_return;
+      }
+      const Wait pause = want == Want::Later ? Seconds(kLaterSeconds) : NextFrame();
+      co_await pause;
     }
     ++picturesInFlight;
     download->call = Device().http->Send(
