@@ -131,6 +131,10 @@ TEST_F(Ranking, PicturesAreFetchedOnlyForTheRowsInViewOrAboutToBe) {
   ASSERT_FALSE(asked().empty());
   EXPECT_EQ(*asked().begin(), 0);
   EXPECT_THAT(*asked().rbegin(), testing::AllOf(testing::Ge(10), testing::Le(13)));
+  // The rows out of reach wait without keeping the window from its rest.
+  Wait(2);
+  engine.Step(kFrameSeconds, true);
+  EXPECT_GT(engine.QuietSeconds(), 0);
 
   popup->slotGrid->SetFocusToDirect(40);
   Wait(0.5);
