@@ -28,14 +28,18 @@ struct ImageBounds {
 };
 
 // PNG or JPEG. The size is the one that the decoder itself reads from the header, and bytes of another
-// format, or a size beyond the bounds, give nothing before a pixel is decoded.
+// format, or a size beyond the bounds, give nothing before a pixel is decoded. The work is bounded too,
+// whatever the bytes: a progressive JPEG may have a few dozen scans, a PNG's image data may not go on much
+// beyond its last row, and its texts, colour profiles and other extra chunks are passed over unread. Safe on
+// any thread.
 std::optional<Image> DecodeImage(std::string_view bytes, const ImageBounds& bounds = {});
 // Scaled down, each pixel the average of those it covers, until no side is longer than `longestSide`. A
 // picture that fits comes back as it was.
 Image ShrinkImage(Image image, int longestSide);
 std::optional<Image> LoadImage(const std::filesystem::path& file);
-// Opaque 24-bit RGB.
-std::string EncodePng(const Image& image);
+// Opaque 24-bit RGB, or with its alpha (then not premultiplied, as PNG has it).
+enum class PngAlpha { Dropped, Kept };
+std::string EncodePng(const Image& image, PngAlpha alpha = PngAlpha::Dropped);
 
 // An image on the display, smooth at any size. It may outlive its canvas.
 class Texture {

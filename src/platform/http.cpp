@@ -141,6 +141,20 @@ std::shared_ptr<const HttpCall> Http::Send(const HttpRequest& request) {
   return transfer.call;
 }
 
+void Http::Cancel(const std::shared_ptr<const HttpCall>& call) {
+  const auto transfer =
+      std::ranges::find(state->transfers, call, [](const Transfer& each) { return each.call; });
+  if (transfer == state->transfers.end() || !transfer->easy) return;
+  // Taken away before its end, the transfer's connection is closed rather than kept for another.
+  curl_multi_remove_handle(state->multi.get(), transfer->easy.get());
+  transfer->result = {.error = "cancelled"};
+  transfer->easy.reset();
+}
+
+size_t Http::InFlight() const {
+  return std::ranges::count_if(state->transfers, [](const Transfer& each) { return each.easy != nullptr; });
+}
+
 std::shared_ptr<const HttpCall> Http::Answer(std::string body, int status) {
   Transfer& transfer = state->transfers.emplace_back();
   transfer.result = offline

@@ -46,6 +46,11 @@ class Http {
 
   // The call is done in a later Poll, even one that cannot be sent. It goes on if the caller drops it.
   std::shared_ptr<const HttpCall> Send(const HttpRequest& request);
+  // Stops a call that is under way at once and closes its connection; it is done in the next Poll, failed.
+  // A call that has ended already is left as it is.
+  void Cancel(const std::shared_ptr<const HttpCall>& call);
+  // The calls under way on the network.
+  size_t InFlight() const;
   // A built-in service's reply, delivered like a real one: in the next Poll, and failing while offline.
   std::shared_ptr<const HttpCall> Answer(std::string body, int status = 200);
 

@@ -14,6 +14,7 @@
 #include "engine/draw/picture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/singleton.h"
+#include "platform/http.h"
 #include "services/remote/version_check.h"
 
 namespace palvoro {
@@ -53,15 +54,21 @@ class GameServiceManager : public Component, public Singleton<GameServiceManager
 
   // ---- Profile pictures, kept on disk for the day
 
-  // Tells whether a picture is still on show somewhere; a download that nothing shows any more stops.
-  using Shown = std::function<bool()>;
+  // How much a picture is wanted where it is shown: no longer (its row shows another player, or is gone), not
+  // yet (its row is out of reach of the view), or now.
+  enum class Want { Gone, Later, Now };
+  using Shown = std::function<Want()>;
 
-  // Sends the event, with the name, once the picture is there: at once if it was fetched earlier today. With
-  // no `shown`, the picture is wanted for as long as its few tries last.
+  // Sends the event, with the name, once the picture is there: at once if it was fetched earlier today. A few
+  // are downloaded at once, the others wait their turn, and one that nothing wants any more is dropped, even
+  // under way. With no `shown`, the picture is wanted now for as long as its few tries last.
   void UpdateTextureProfile(GameEventType callEventType, const std::string& url, const std::string& name,
                             Shown shown = {});
   // None until then, and none again once enough newer ones have come.
   PictureRef GetProfileTexture(const std::string& name) const;
+  // Where today's copy of a player's picture is kept, under a name made from the player's, whatever its
+  // length.
+  static std::filesystem::path ProfilePictureFile(const std::string& name);
   void ClearProfile() { profileTexture.clear(); }
 
   // ---- Achievements and leaderboards. No platform offers them to this build, so both flags stay false.
@@ -80,9 +87,16 @@ class GameServiceManager : public Component, public Singleton<GameServiceManager
  private:
   Routine GetServerData();
 
+  struct PictureDownload {
+    std::vector<Shown> shown;
+    std::shared_ptr<const platform::HttpCall> call;  // while under way
+  };
   Routine DownLoadPicture(std::string url, std::filesystem::path file, std::string name,
                           GameEventType callEventType);
-  bool CreateProfileTexture(const std::string& name, std::string_view bytes);
+  void KeepProfileTexture(const std::string& name, platform::Image image);
+  Want WantOf(const PictureDownload& download) const;
+  // Makes room in the day's folder for a file of so many bytes.
+  void TrimPictureFolder(const std::filesystem::path& today, size_t adding);
 
   void Init_SocialAPI();
   Routine Authenticate(std::function<void(bool success)> onAnswer);
@@ -92,11 +106,11 @@ class GameServiceManager : public Component, public Singleton<GameServiceManager
   bool FirstCall = false;
   bool notiManagerInitDone = false;
   bool authenticated = false;
-  bool IsShown(const std::string& name) const;
 
   std::vector<std::pair<std::string, PictureRef>> profileTexture;  // the oldest first
-  std::map<std::string, std::vector<Shown>> saveTexture;           // the names being downloaded
+  std::map<std::string, PictureDownload> saveTexture;              // the names being downloaded
   std::set<std::string> noPicture;                                 // those given up on in this run
+  size_t picturesInFlight = 0;
 };
 
 }  // namespace palvoro

@@ -2,6 +2,7 @@
 #include "lobby/ranking/popup_ranking.h"
 #include "services/cloud/firebase_manager.h"
 #include "services/services_fixture.h"
+#include "support/loopback_server.h"
 
 namespace palvoro {
 namespace {
@@ -109,6 +110,37 @@ TEST_F(Ranking, AnotherPuzzleLanguageNeverShowsTheOldOnesPlayers) {
   OpenRanking();
   EXPECT_THAT(Rows(), ElementsAre("1 min"));
   EXPECT_EQ(cloud.Children({"RANKING"})->size(), 1u);
+}
+
+TEST_F(Ranking, PicturesAreFetchedOnlyForTheRowsInViewOrAboutToBe) {
+  LoopbackServer server(LoopbackServer::Reply{.status = 404});
+  for (int i = 0; i < 60; ++i) {
+    cloud.Set({"RANKING", fmt::format("profile-{}", i)},
+              NJson::Encode(RankingInfo{.bpPoint = 1000 - i,
+                                        .pictureUrl = server.Url(fmt::format("/{}", i)),
+                                        .userName = fmt::format("p{}", i)}));
+  }
+  OpenRanking();
+  ChooseTab("OnClick_WordRanking");
+  const auto asked = [&] {
+    std::set<int> rows;
+    for (const auto& request : server.Requests()) rows.insert(std::stoi(request.path.substr(1)));
+    return rows;
+  };
+  // Five and a half rows show, and as many again below them are about to.
+  ASSERT_FALSE(asked().empty());
+  EXPECT_EQ(*asked().begin(), 0);
+  EXPECT_THAT(*asked().rbegin(), testing::AllOf(testing::Ge(10), testing::Le(13)));
+  // The rows out of reach wait without keeping the window from its rest.
+  Wait(2);
+  engine.Step(kFrameSeconds, true);
+  EXPECT_GT(engine.QuietSeconds(), 0);
+
+  popup->slotGrid->SetFocusToDirect(40);
+  Wait(0.5);
+  EXPECT_TRUE(asked().contains(40));
+  EXPECT_FALSE(asked().contains(25));
+  EXPECT_FALSE(asked().contains(59));
 }
 
 }  // namespace

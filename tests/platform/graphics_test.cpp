@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <fstream>
 
 #include "platform/sdl/offscreen_canvas.h"
 
@@ -24,7 +27,7 @@ struct Jpeg {
                        static_cast<char>(length & 0xFF)} +
            std::string(body);
   }
-  static std::string Frame(int width, int height) {
+  static std::string Frame(int width, int height, uint8_t marker = 0xC0) {
     const char body[] = {8,
                          static_cast<char>(height >> 8),
                          static_cast<char>(height & 0xFF),
@@ -34,16 +37,17 @@ struct Jpeg {
                          1,
                          0x11,
                          0};
-    return Segment(0xC0, {body, sizeof body});
+    return Segment(marker, {body, sizeof body});
   }
 
   int width, height;
   std::string beforeFrame = "";  // such as fill bytes
   std::string afterFrame = "";   // such as a comment
+  int scans = 0;                 // a progressive picture of so many scans, each of the first values alone
 
   std::string Head() const {
     return std::string("\xFF\xD8") + Segment(0xDB, std::string(1, '\0') + std::string(64, '\1')) +
-           beforeFrame + Frame(width, height) + afterFrame;
+           beforeFrame + Frame(width, height, scans > 0 ? 0xC2 : 0xC0) + afterFrame;
   }
   std::string Bytes() const {
     // One code each, of one bit: a zero difference for the first value, the end of the block for the rest.
@@ -51,10 +55,98 @@ struct Jpeg {
     const size_t blocks = size_t((width + 7) / 8) * ((height + 7) / 8);
     std::string scan(2 * blocks / 8, '\0');
     if (2 * blocks % 8) scan += static_cast<char>(0xFF >> (2 * blocks % 8));
-    return Head() + Segment(0xC4, '\0' + table) + Segment(0xC4, '\x10' + table) +
-           Segment(0xDA, std::string("\1\1\0\0\x3F\0", 6)) + scan + "\xFF\xD9";
+    std::string bytes = Head() + Segment(0xC4, '\0' + table) + Segment(0xC4, '\x10' + table);
+    if (scans == 0) return bytes + Segment(0xDA, std::string("\1\1\0\0\x3F\0", 6)) + scan + "\xFF\xD9";
+    // The first values of every block take one bit each, as before.
+    std::string first(blocks / 8, '\0');
+    if (blocks % 8) first += static_cast<char>(0xFF >> (blocks % 8));
+    for (int i = 0; i < scans; ++i) bytes += Segment(0xDA, std::string("\1\1\0\0\0\0", 6)) + first;
+    return bytes + "\xFF\xD9";
   }
 };
+
+// A grey PNG of eight bits a pixel, put together by hand so that its chunks and its image data can be
+// whatever a test needs.
+struct Png {
+  static std::string Chunk(std::string_view type, std::string_view data) {
+    std::string chunk;
+    for (int shift = 24; shift >= 0; shift -= 8) chunk += static_cast<char>(data.size() >> shift & 0xFF);
+    chunk += std::string(type) + std::string(data);
+    const auto check = crc32(0, reinterpret_cast<const Bytef*>(chunk.data() + 4), chunk.size() - 4);
+    for (int shift = 24; shift >= 0; shift -= 8) chunk += static_cast<char>(check >> shift & 0xFF);
+    return chunk;
+  }
+  // `raw`, then so many zeros.
+  static std::string Deflate(std::string_view raw, size_t zeros = 0) {
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    std::string packed;
+    const std::string none(64 << 10, '\0');
+    char out[64 << 10];
+    const auto feed = [&](std::string_view piece, int flush) {
+      stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+      stream.avail_in = static_cast<uInt>(piece.size());
+      do {
+        stream.next_out = reinterpret_cast<Bytef*>(out);
+        stream.avail_out = sizeof out;
+        deflate(&stream, flush);
+        packed.append(out, sizeof out - stream.avail_out);
+      } while (stream.avail_out == 0);
+    };
+    feed(raw, Z_NO_FLUSH);
+    for (; zeros > 0; zeros -= std::min(zeros, none.size()))
+      feed(std::string_view(none).substr(0, std::min(zeros, none.size())), Z_NO_FLUSH);
+    feed({}, Z_FINISH);
+    deflateEnd(&stream);
+    return packed;
+  }
+
+  int width, height;
+  bool interlaced = false;
+  std::string beforeData = "";  // chunks between the header and the image data
+  size_t extraBytes = 0;        // zeros that the image data inflates to beyond its last row
+
+  // The shade of a pixel.
+  static uint8_t Shade(int x, int y) { return static_cast<uint8_t>(7 * x + 13 * y); }
+
+  std::string Bytes() const {
+    std::string raw;
+    const auto addRows = [&](int top, int left, int down, int across) {
+      for (int y = top; y < height; y += down) {
+        if (left >= width) return;
+        raw += '\0';  // no filter
+        for (int x = left; x < width; x += across) raw += static_cast<char>(Shade(x, y));
+      }
+    };
+    if (!interlaced) addRows(0, 0, 1, 1);
+    // The seven passes, each from its first row and column, every so many rows and columns.
+    constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {0, 4, 8, 8}, {4, 0, 8, 4}, {0, 2, 4, 4},
+                                   {2, 0, 4, 2}, {0, 1, 2, 2}, {1, 0, 2, 1}};
+    if (interlaced)
+      for (const auto& pass : kPasses) addRows(pass[0], pass[1], pass[2], pass[3]);
+    std::string header;
+    for (int side : {width, height})
+      for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(side >> shift & 0xFF);
+    header += std::string{8, 0, 0, 0, static_cast<char>(interlaced)};
+    return "\x89PNG\r\n\x1A\n" + Chunk("IHDR", header) + beforeData +
+           Chunk("IDAT", Deflate(raw, extraBytes)) + Chunk("IEND", "");
+  }
+};
+
+// How far the process's peak of resident memory rises while `work` runs.
+template <class Work>
+double PeakRiseMegabytes(Work work) {
+  const auto resident = [](const char* field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.starts_with(field)) return std::stod(line.substr(std::strlen(field))) / 1024;
+    return 0.0;
+  };
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak is brought down to what is resident now
+  const double before = resident("VmRSS:");
+  work();
+  return resident("VmHWM:") - before;
+}
 
 void ExpectColour(const Image& image, int x, int y, std::array<int, 3> rgb) {
   for (int i = 0; i < 3; ++i)
@@ -146,6 +238,58 @@ TEST(Images, TheSizeIsTheOneTheDecoderReadsWhateverTheFileClaimsElsewhere) {
   EXPECT_FALSE(
       DecodeImage("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00!\xF9\x04\x00\x00"
                   "\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;"));
+}
+
+TEST(Images, AProgressiveJpegMayHaveAFewDozenScansAtMost) {
+  for (const auto& [scans, taken] :
+       {std::pair{1, true}, {12, true}, {40, true}, {41, false}, {5000, false}}) {
+    const auto decoded = DecodeImage(Jpeg{.width = 64, .height = 64, .scans = scans}.Bytes());
+    EXPECT_EQ(decoded.has_value(), taken) << scans;
+    if (decoded) ExpectColour(*decoded, 63, 63, {128, 128, 128});
+  }
+}
+
+TEST(Images, APngIsReadRowByRowInEitherOrderAndWithNothingButItsPixelsKept) {
+  for (const bool interlaced : {false, true}) {
+    for (const auto& [width, height] : {std::pair{1, 1}, {3, 2}, {13, 11}, {64, 64}}) {
+      const auto decoded = DecodeImage(Png{width, height, interlaced}.Bytes());
+      ASSERT_TRUE(decoded) << width << "x" << height << (interlaced ? " interlaced" : "");
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          const uint8_t shade = Png::Shade(x, y);
+          ASSERT_EQ(decoded->pixels[4 * (y * width + x)], shade) << x << "," << y;
+          ASSERT_EQ(decoded->pixels[4 * (y * width + x) + 3], 255);
+        }
+    }
+  }
+
+  // A grey picture may name one shade as transparent.
+  const auto keyed = DecodeImage(Png{3, 2, false, Png::Chunk("tRNS", std::string("\0\x07", 2))}.Bytes());
+  ASSERT_TRUE(keyed);
+  EXPECT_EQ(std::vector<uint8_t>(keyed->pixels.begin(), keyed->pixels.begin() + 12),
+            (std::vector<uint8_t>{0, 0, 0, 255, 0, 0, 0, 0, 14, 14, 14, 255}));
+
+  // Each of these texts would inflate to nearly 8 MB.
+  const std::string text =
+      Png::Chunk("zTXt", std::string("Comment\0\0", 9) + Png::Deflate(std::string(7'900'000, 'a')));
+  std::string texts;
+  for (int i = 0; i < 40; ++i) texts += text;
+  const std::string withTexts =
+      Png{64, 64, false, texts + Png::Chunk("iTXt", "x") + Png::Chunk("abCD", "?")}.Bytes();
+  ASSERT_LT(withTexts.size(), 1u << 20);
+  std::optional<Image> decoded;
+  EXPECT_LT(PeakRiseMegabytes([&] { decoded = DecodeImage(withTexts); }), 16);
+  EXPECT_TRUE(decoded);
+}
+
+TEST(Images, APngWhoseImageDataGoesOnBeyondItsRowsIsRefused) {
+  EXPECT_TRUE(DecodeImage(Png{.width = 64, .height = 64, .extraBytes = 1000}.Bytes()));
+  // What inflates to 16 MB takes only 16 kB: a file of 1 MB could keep a core busy for a second.
+  const std::string inflating = Png{.width = 64, .height = 64, .extraBytes = 16 << 20}.Bytes();
+  ASSERT_LT(inflating.size(), 1u << 20);
+  EXPECT_FALSE(DecodeImage(inflating));
+  EXPECT_FALSE(
+      DecodeImage(Png{.width = 64, .height = 64, .interlaced = true, .extraBytes = 16 << 20}.Bytes()));
 }
 
 TEST(Images, AShrunkPictureAveragesWhatEachPixelCovers) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "support/holding_server.h"
 #include "support/loopback_server.h"
 
 namespace palvoro::platform {
@@ -76,6 +79,32 @@ TEST(Http, OfflineNothingIsSentAndBuiltInAnswersFailToo) {
   EXPECT_TRUE(before->Ok());
   for (const auto& call : calls) EXPECT_TRUE(call->Done() && !call->Ok());
   EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST(Http, ACancelledCallEndsAtOnceAndClosesItsConnection) {
+  const HoldingServer server;
+  Http http;
+  const auto held = http.Send({.url = server.Url()}), other = http.Send({.url = server.Url()});
+  const auto until = [&](auto done) {
+    for (int tries = 0; tries < 1000 && !done(); ++tries) {
+      http.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  };
+  ASSERT_TRUE(until([&] { return server.Open() == 2; }));
+  http.Cancel(held);
+  EXPECT_EQ(http.InFlight(), 1u);
+  EXPECT_FALSE(held->Done());
+  http.Poll();
+  EXPECT_TRUE(held->Done());
+  EXPECT_EQ(held->error, "cancelled");
+  EXPECT_TRUE(until([&] { return server.Open() == 1; }));
+  EXPECT_FALSE(other->Done());
+  http.Cancel(other);
+  http.Cancel(other);
+  EXPECT_TRUE(until([&] { return server.Open() == 0; }));
+  EXPECT_EQ(http.InFlight(), 0u);
 }
 
 TEST(Http, AnEncodedPartCannotChangeTheAddress) {

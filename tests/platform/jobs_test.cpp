@@ -1,31 +1,53 @@
 #include "platform/jobs.h"
 
-#include <atomic>
-#include <thread>
+#include <gtest/gtest.h>
+
+#include <future>
 
 namespace palvoro::platform {
 namespace {
 
-TEST(Jobs, AJobIsHeardOfInTheNextPollAfterItEndsAndADroppedOneStillEnds) {
+TEST(Jobs, RunOnTheirThreadAndAreDeliveredInOrderInALaterPoll) {
   Jobs jobs;
-  std::atomic<bool> release = false;
-  std::atomic<int> ended = 0;
-  const auto call = jobs.Run<std::thread::id>([&] {
-    while (!release) std::this_thread::yield();
-    ++ended;
+  std::promise<void> release;
+  const std::shared_future<void> gate = release.get_future().share();
+  const auto first = jobs.Run<std::thread::id>([gate] {
+    gate.wait();
     return std::this_thread::get_id();
   });
-  jobs.Run<int>([&] { return ++ended; });  // dropped at once
+  const auto second = jobs.Run<int>([] { return 2; });
+  // Nothing waits for a job that takes long.
   jobs.Poll();
-  EXPECT_FALSE(call->Done()) << "done before it could end";
+  EXPECT_FALSE(first->Done() || second->Done());
+  EXPECT_EQ(jobs.Pending(), 2u);
 
-  release = true;
+  release.set_value();
   jobs.Wait();
-  EXPECT_EQ(ended, 2);
-  EXPECT_FALSE(call->Done()) << "done before a poll";
+  EXPECT_FALSE(first->Done());
   jobs.Poll();
-  ASSERT_TRUE(call->Done());
-  EXPECT_NE(call->result, std::this_thread::get_id());
+  ASSERT_TRUE(first->Done() && second->Done());
+  EXPECT_NE(first->result, std::this_thread::get_id());
+  EXPECT_EQ(second->result, 2);
+  EXPECT_EQ(jobs.Pending(), 0u);
+}
+
+TEST(Jobs, OneWhoseCallIsDroppedBeforeItStartsIsNotRun) {
+  Jobs jobs;
+  std::promise<void> release;
+  const std::shared_future<void> gate = release.get_future().share();
+  const auto holding = jobs.Run<bool>([gate] {
+    gate.wait();
+    return true;
+  });
+  bool ran = false;
+  jobs.Run<bool>([&ran] { return ran = true; });
+  const auto failing = jobs.Run<int>([]() -> int { throw std::bad_alloc(); });
+  release.set_value();
+  jobs.Wait();
+  jobs.Poll();
+  EXPECT_TRUE(holding->Done() && holding->result);
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(failing->Done());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "services/analytics/flurry_manager.h"
 #include "services/cloud/firebase_manager.h"
 #include "services/services_fixture.h"
+#include "support/holding_server.h"
 #include "support/loopback_server.h"
 
 namespace palvoro {
@@ -120,6 +121,31 @@ class ProfilePictures : public GameServices {
     return files;
   }
 
+  // A file of the day's folder, as it is named there.
+  static std::string Cached(const std::string& name) {
+    return Manager().ProfilePictureFile(name).lexically_relative(Device().paths.data);
+  }
+  // Runs frames until `done` holds, with the servers' threads given time to answer between them; false if it
+  // never does.
+  template <class Done>
+  bool FramesUntil(Done done) {
+    for (int tries = 0; tries < 1000; ++tries) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      RunFramesWithoutWaiting(1);
+    }
+    return done();
+  }
+  static platform::Image Noise(int width, int height) {
+    platform::Image noise{width, height};
+    uint32_t seed = 7;
+    for (int i = 0; i < 4 * width * height; ++i) {
+      seed = seed * 1'103'515'245 + 12'345;
+      noise.pixels.push_back(i % 4 == 3 ? 255 : static_cast<uint8_t>(seed >> 16));
+    }
+    return noise;
+  }
+
   const std::string png = platform::EncodePng({2, 2, std::vector<uint8_t>(16, 255)});
 };
 
@@ -133,7 +159,8 @@ TEST_F(ProfilePictures, AreFetchedOnceADayUnderASafeName) {
   ask();
   Wait(3);
   EXPECT_EQ(spy.Count(kEvent), 1);
-  EXPECT_THAT(CachedFiles(), ElementsAre("CashPicture/20260307/..%2F..%2Fx.png"));
+  EXPECT_THAT(CachedFiles(), ElementsAre(Cached("../../x")));
+  EXPECT_THAT(Cached("../../x"), testing::MatchesRegex("CashPicture/20260307/[0-9a-f]{64}\\.png"));
 
   Manager().ClearProfile();
   ask();
@@ -144,7 +171,17 @@ TEST_F(ProfilePictures, AreFetchedOnceADayUnderASafeName) {
   PassHours(24);
   ask();
   Wait(1);
-  EXPECT_THAT(CachedFiles(), ElementsAre("CashPicture/20260308/..%2F..%2Fx.png"));
+  EXPECT_THAT(CachedFiles(), ElementsAre(Cached("../../x")));
+  EXPECT_TRUE(Cached("../../x").starts_with("CashPicture/20260308/"));
+
+  // However long a name is, its file's name is short.
+  const std::string longName(1'000, 'n');
+  Manager().UpdateTextureProfile(kEvent, server.Url("/me.png"), longName);
+  Wait(1);
+  Manager().ClearProfile();
+  Manager().UpdateTextureProfile(kEvent, server.Url("/me.png"), longName);
+  EXPECT_TRUE(Manager().GetProfileTexture(longName));
+  EXPECT_EQ(server.Requests().size(), 4u);
 }
 
 TEST_F(ProfilePictures, ASilentOrRefusingServerHoldsUpNoOtherPicture) {
@@ -156,7 +193,7 @@ TEST_F(ProfilePictures, ASilentOrRefusingServerHoldsUpNoOtherPicture) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     RunFramesWithoutWaiting(1);
   }
-  EXPECT_THAT(CachedFiles(), ElementsAre("CashPicture/20260307/sound.png"));
+  EXPECT_THAT(CachedFiles(), ElementsAre(Cached("sound")));
 }
 
 TEST_F(ProfilePictures, NothingButASmallPictureFromTheWebIsTaken) {
@@ -193,10 +230,10 @@ TEST_F(ProfilePictures, AreKeptSmallAndOnlyTheNewestStayInMemory) {
   EXPECT_EQ(Manager().GetProfileTexture("photo")->size, Vec2(128, 96));
   EXPECT_FALSE(Manager().GetProfileTexture("poster"));
 
-  // Pictures fetched earlier in the day come from their files.
-  const auto today = device.paths.data / "CashPicture" / "20260307";
+  // Pictures fetched earlier in the day come from their files, which hold them at the size that is kept.
+  EXPECT_EQ(platform::LoadImage(Manager().ProfilePictureFile("photo"))->width, 128);
   for (int i = 0; i < 100; ++i) {
-    platform::WriteFile(today / fmt::format("{}.png", i), png);
+    platform::WriteFile(Manager().ProfilePictureFile(std::to_string(i)), png);
     Manager().UpdateTextureProfile(kEvent, "", std::to_string(i));
   }
   EXPECT_FALSE(Manager().GetProfileTexture("photo"));
@@ -216,7 +253,9 @@ TEST_F(ProfilePictures, AFailingOneIsAskedForAFewTimesAndOnlyWhileItIsShown) {
   bool onShow = true;
   Manager().UpdateTextureProfile(kEvent, server.Url("/failing"), "failing");
   Manager().UpdateTextureProfile(kEvent, server.Url("/refused"), "refused");
-  Manager().UpdateTextureProfile(kEvent, server.Url("/hidden"), "hidden", [&] { return onShow; });
+  Manager().UpdateTextureProfile(kEvent, server.Url("/hidden"), "hidden", [&] {
+    return onShow ? GameServiceManager::Want::Now : GameServiceManager::Want::Gone;
+  });
   Wait(3);
   EXPECT_EQ(asked("/hidden"), 2);
   onShow = false;
@@ -232,6 +271,57 @@ TEST_F(ProfilePictures, AFailingOneIsAskedForAFewTimesAndOnlyWhileItIsShown) {
   EXPECT_EQ(asked("/failing"), 4);
   EXPECT_EQ(asked("/refused"), 1);
   EXPECT_EQ(asked("/hidden"), 3);
+}
+
+TEST_F(ProfilePictures, AFewAreFetchedAtOnceAndOnlyWhileTheyAreWanted) {
+  using Want = GameServiceManager::Want;
+  HoldingServer holding;
+  std::map<std::string, Want> wants;
+  for (int i = 0; i < 30; ++i) {
+    const std::string name = fmt::format("{}", i);
+    wants[name] = i % 2 ? Want::Later : Want::Now;
+    Manager().UpdateTextureProfile(kEvent, holding.Url("/" + name), name,
+                                   [&wants, name] { return wants[name]; });
+  }
+  EXPECT_TRUE(FramesUntil([&] { return holding.Open() == 4; }));
+  RunFramesWithoutWaiting(10);
+  EXPECT_EQ(device.http->InFlight(), 4u);
+
+  // Those scrolled away are stopped and their connections closed; the others take their places in turn, the
+  // rows out of reach last, and a row that shows another player starts nothing.
+  for (auto& [name, want] : wants) want = want == Want::Now ? Want::Gone : Want::Now;
+  EXPECT_TRUE(FramesUntil([&] { return holding.Made() == 8 && holding.Open() == 4; }));
+  for (auto& [name, want] : wants) want = Want::Gone;
+  EXPECT_TRUE(FramesUntil([&] { return holding.Open() == 0; }));
+  RunFramesWithoutWaiting(10);
+  EXPECT_EQ(holding.MostOpen(), 4u);
+  EXPECT_EQ(holding.Made(), 8u);
+  EXPECT_EQ(device.http->InFlight(), 0u);
+}
+
+TEST_F(ProfilePictures, TheDaysFolderKeepsSmallCopiesUpToItsBound) {
+  const std::string photo = platform::EncodePng(Noise(600, 450));
+  ASSERT_GT(photo.size(), 500'000u);
+  LoopbackServer server(LoopbackServer::Reply{.body = photo});
+  // Enough of the day's pictures already, the oldest first.
+  const std::string earlier = platform::EncodePng(Noise(128, 128));
+  for (int i = 0; i < 220; ++i) {
+    const auto file = Manager().ProfilePictureFile(fmt::format("earlier {}", i));
+    platform::WriteFile(file, earlier);
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() -
+                                               std::chrono::hours(2) + std::chrono::seconds(i));
+  }
+  Manager().UpdateTextureProfile(kEvent, server.Url(), "photo");
+  Wait(1);
+  ASSERT_TRUE(Manager().GetProfileTexture("photo"));
+  uintmax_t total = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(Manager().ProfilePictureFile("photo").parent_path()))
+    total += entry.file_size();
+  EXPECT_LE(total, 10u << 20);
+  EXPECT_LT(std::filesystem::file_size(Manager().ProfilePictureFile("photo")), 60'000u);
+  EXPECT_FALSE(std::filesystem::exists(Manager().ProfilePictureFile("earlier 0")));
+  EXPECT_TRUE(std::filesystem::exists(Manager().ProfilePictureFile("earlier 219")));
 }
 
 }  // namespace

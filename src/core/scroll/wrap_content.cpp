@@ -109,6 +109,16 @@ int WrapContentList::GetRealindex(const RVUIContents& item) const {
   return IsHorizontal() ? across * maxPerLine + down : down * maxPerLine + across;
 }
 
+bool WrapContentList::IsNearView(const RVUIContents& item) const {
+  const ScrollView* view = GetUIScrollView();
+  if (!view || !view->panel) return true;
+  const auto axis = IsHorizontal() ? &Vec2::x : &Vec2::y;
+  const float centre = GetNode().ToLocal(view->GetNode().ToWorld(view->panel->clipOffset)).*axis;
+  const float window = view->panel->clipSize.*axis;
+  const float cell = IsHorizontal() ? cellWidth : cellHeight;
+  return std::abs(item.localPosition().*axis - centre) <= window * 1.5f + cell / 2;
+}
+
 int WrapContentList::GetIndex(const Node& object) const {
   return std::abs(Cells(IsHorizontal() ? object.position.x : object.position.y, cellHeight) * maxPerLine);
 }

@@ -49,6 +49,9 @@ class WrapContentList : public Component {
   int GetRealindex(const RVUIContents& item) const;
   // The first row of the line that an object is on.
   int GetIndex(const Node& object) const;
+  // Whether an item is in view, or within a view's length of it and so soon to be; what an item shows that
+  // is costly to fetch is fetched only then.
+  bool IsNearView(const RVUIContents& item) const;
 
   // These spring to a row.
   void SetFocus(int index, float strength = ScrollView::kSpringStrength);

@@ -40,9 +40,12 @@ void QFPopupRankingSlot::SetBPUserRanking(UserRank& data, RankTypeList rankType)
   Profile->SetPicture("");
   initialTile->SetActive(true);
   RegisterGameEvent(GameEventType::Update_FriendPicture);
-  // A row is used again for other players as the list scrolls, and goes with the popup.
+  // A row is used again for other players as the list scrolls, and goes with the popup. Its picture is
+  // fetched once the row is in view or about to be.
   const auto shown = [row = Handle<QFPopupRankingSlot>(this), uid = data.uid] {
-    return row && row->PictureUid == uid;
+    using Want = GameServiceManager::Want;
+    if (!row || row->PictureUid != uid || !row->GetNode().ActiveInHierarchy()) return Want::Gone;
+    return row->NearView() ? Want::Now : Want::Later;
   };
   GameServiceManager::Instance().UpdateTextureProfile(GameEventType::Update_FriendPicture, data.pictureUrl,
                                                       data.uid, shown);
@@ -54,6 +57,11 @@ bool QFPopupRankingSlot::SetMyBPRanking(RankTypeList rankType) {
   SetBPUserRanking(*mine, rankType);
   if (!HasMedal(mine->RankIn(rankType))) RankingLabel->color = Logic().GetUIColorByTheme();
   return true;
+}
+
+bool QFPopupRankingSlot::NearView() const {
+  const auto* list = GetNode().GetInParents<WrapContentList>();
+  return !list || list->IsNearView(*this);
 }
 
 void QFPopupRankingSlot::HandleGameEvent(GameEvent& ge) {

@@ -24,6 +24,8 @@ class QFPopupRankingSlot : public RVUIContents {
   // False when the player has no entry.
   bool SetMyBPRanking(RankTypeList rankType);
   void HandleGameEvent(GameEvent& ge) override;
+  // In its list's view or about to be; a row outside a list always is.
+  bool NearView() const;
 
  private:
   std::string PictureUid;  // whose picture the row waits for
