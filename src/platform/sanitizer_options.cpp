@@ -7,8 +7,8 @@
 // library put in front of it; this one takes the block from malloc and puts no header there. Where the block
 // happens to start just past a page, the checker takes the allocator's own bookkeeping for the header, and at
 // exit it reads from nowhere and dies in the middle of the check (OpenGL's shader compiler keeps such a block
-// on the main thread). Every other guess gives the length nought, so without the record the check sees just
-// what it sees now.
+// on the main thread). Every other guess gives the length nought, so the check loses nothing without the
+// record.
 extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() {
   return "intercept_tls_get_addr=0";
 }
