@@ -30,13 +30,13 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Gives a target every .cpp below the named folders but main.cpp, the source root as include path and the
-# common headers.
+# Gives a target every .cpp below the named folders but main.cpp and *_module.cpp (libraries of their own, loaded
+# at run time), the source root as include path and the common headers.
 function(palvoro_sources target)
   list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/)
   list(TRANSFORM ARGN APPEND /*.cpp)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/(main|[a-z_]+_module)\\.cpp$")
   target_sources(${target} PRIVATE ${sources})
   # A unity build compiles each folder as one file, so file-local names must differ within a folder.
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
