@@ -10,6 +10,8 @@
 
 #include "platform/sdl/offscreen_canvas.h"
 #include "platform/sdl/present.h"
+#include "platform/sdl/sdl_subsystem.h"
+#include "platform/sdl/x11_window.h"
 #include "support/x_server.h"
 
 namespace palvoro::platform {
@@ -54,6 +56,36 @@ struct Box {
   Rect place;
   uint8_t red, green, blue;
 };
+
+// Xlib ends the process on an error that the display reports, unless someone takes it: a window resized
+// while its opening picture is sent, or gone, must cost that picture only.
+TEST(OpeningPicture, AWindowThatRefusesItCostsThePictureOnly) {
+  const XServer server;
+  ASSERT_FALSE(server.Number().empty()) << "no X server";
+  setenv("DISPLAY", (":" + server.Number()).c_str(), 1);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+  const SdlSubsystem video(SDL_INIT_VIDEO);
+  ASSERT_TRUE(video.started) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, 64, 48, 0);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(SDL_GetWindowSurface(window), nullptr);
+  EXPECT_TRUE(SendX11WindowSurface(window));
+
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(window, &system));
+  Display* other = XOpenDisplay(nullptr);
+  ASSERT_NE(other, nullptr);
+  XDestroyWindow(other, system.info.x11.window);
+  XSync(other, False);
+  XCloseDisplay(other);
+  EXPECT_FALSE(SendX11WindowSurface(window));
+  // SDL ends the X window that is already gone, which the display refuses in its turn.
+  const auto earlier = XSetErrorHandler(+[](Display*, XErrorEvent*) { return 0; });
+  SDL_DestroyWindow(window);
+  XSync(system.info.x11.display, False);
+  XSetErrorHandler(earlier);
+}
 
 class PresentedWindow : public testing::TestWithParam<const char*> {
  protected:

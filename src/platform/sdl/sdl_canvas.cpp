@@ -194,8 +194,8 @@ void SdlCanvas::ShowOpening(const Image& picture, float overhang) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kBars.r, kBars.g, kBars.b));
   if (SDL_BlitSurface(scaled.get(), nullptr, surface, &viewport) != 0) return;
   SDL_ShowWindow(window.get());
-  SDL_UpdateWindowSurface(window.get());
   mapped = true;
+  if (!SendX11WindowSurface(window.get())) LogWarning("The window refused its opening picture");
 }
 
 Vec2 SdlCanvas::PictureSizeIn(Vec2 output, Vec2 shape) {

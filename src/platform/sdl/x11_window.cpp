@@ -257,6 +257,34 @@ std::optional<std::pair<int, int>> X11WindowSize(SDL_Window* window) {
   return std::pair(static_cast<int>(width), static_cast<int>(height));
 }
 
+namespace {
+
+// Set by the handler below while a surface is sent; Xlib calls it on the thread that sends.
+bool refusedSurface = false;
+
+int NoteRefusal(Display*, XErrorEvent*) {
+  refusedSurface = true;
+  return 0;
+}
+
+}  // namespace
+
+bool SendX11WindowSurface(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+    return SDL_UpdateWindowSurface(window) == 0;
+  Display* display = system.info.x11.display;
+  // Errors of earlier requests are not this picture's.
+  XSync(display, False);
+  refusedSurface = false;
+  const auto earlier = XSetErrorHandler(NoteRefusal);
+  const bool sent = SDL_UpdateWindowSurface(window) == 0;
+  XSync(display, False);
+  XSetErrorHandler(earlier);
+  return sent && !refusedSurface;
+}
+
 void DestroyX11Window(SDL_Window* window) {
   SDL_SysWMinfo system;
   SDL_VERSION(&system.version);

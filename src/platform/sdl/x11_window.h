@@ -49,6 +49,11 @@ void DestroyX11Window(SDL_Window* window);
 // for a window that is not on an X display.
 std::optional<std::pair<int, int>> X11WindowSize(SDL_Window* window);
 
+// Sends the window's surface to the display, as SDL_UpdateWindowSurface does, and says whether it got there.
+// Xlib ends the process on any error that the display reports, and the display refuses a picture whose window
+// was resized while it was being sent: such an error ends only this picture here.
+bool SendX11WindowSurface(SDL_Window* window);
+
 // Starts loading, on a thread of its own, the OpenGL libraries that SDL is going to load for this window,
 // where its display names Mesa's as its OpenGL: so that the time they take passes while the window shows
 // its opening picture. Nothing is started for other vendors, whose libraries are not these.
